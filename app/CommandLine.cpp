@@ -1,0 +1,70 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fmt/core.h>
+#include <string_view>
+
+namespace tf::app {
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+std::string HelpText() {
+    return "Usage: tickforge [options]\n"
+           "  --help             show this help and exit\n"
+           "  --version          show the version and exit\n"
+           "  --headless         run without a window, with a fixed frame time\n"
+           "  --frames N         stop after N frames\n"
+           "  --seed N           seed of the game's random draws (default 1)\n"
+           "  --data-dir DIR     persistent data folder (saves, settings)\n"
+           "  --resources DIR    folder of the shipped resources\n";
+}
+
+std::optional<Options> ParseCommandLine(int argc, char** argv) {
+    Options o;
+    auto fail = [](const std::string& message) {
+        fmt::print(stderr, "tickforge: {}\n{}", message, HelpText());
+        return std::optional<Options>{};
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help") {
+            fmt::print("{}", HelpText());
+            o.exitAfterInfo = true;
+        } else if (arg == "--version") {
+            fmt::print("tickforge {}\n", TICKFORGE_VERSION);
+            o.exitAfterInfo = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number");
+        } else if (arg == "--seed") {
+            if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number");
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return fail("--data-dir needs a folder");
+            o.dataDir = std::string(v);
+        } else if (arg == "--resources") {
+            if (!value(v)) return fail("--resources needs a folder");
+            o.resourcesDir = std::string(v);
+        } else {
+            return fail(fmt::format("unknown option '{}'", arg));
+        }
+    }
+    return o;
+}
+
+} // namespace tf::app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tf::app {
+
+struct Options {
+    bool headless = false;
+    int frames = -1; // -1: until quit
+    uint64_t seed = 1;
+    std::filesystem::path dataDir;
+    std::filesystem::path resourcesDir;
+    bool exitAfterInfo = false; // --help or --version already answered
+};
+
+// Parses the flags; prints help, version or the error itself. Empty on a usage error.
+std::optional<Options> ParseCommandLine(int argc, char** argv);
+std::string HelpText();
+
+} // namespace tf::app

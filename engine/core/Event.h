@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tf::engine {
+
+namespace detail {
+struct EventStateBase {
+    virtual ~EventStateBase() = default;
+    virtual void Remove(uint64_t id) = 0;
+};
+} // namespace detail
+
+// Names one handler of one event; disconnecting after the event died is harmless.
+class Connection {
+public:
+    Connection() = default;
+    Connection(std::weak_ptr<detail::EventStateBase> e, uint64_t i) : event(std::move(e)), id(i) {}
+
+    void Disconnect() {
+        if (auto e = event.lock()) e->Remove(id);
+        event.reset();
+    }
+    bool IsConnected() const { return !event.expired() && id != 0; }
+
+private:
+    std::weak_ptr<detail::EventStateBase> event;
+    uint64_t id = 0;
+};
+
+// Disconnects when it goes out of scope, so a component's handlers die with it.
+class ScopedConnection {
+public:
+    ScopedConnection() = default;
+    ScopedConnection(Connection c) : connection(std::move(c)) {}
+    ScopedConnection(ScopedConnection&&) = default;
+    ScopedConnection& operator=(ScopedConnection&& o) noexcept {
+        if (this != &o) {
+            connection.Disconnect();
+            connection = std::move(o.connection);
+        }
+        return *this;
+    }
+    ~ScopedConnection() { connection.Disconnect(); }
+    void Disconnect() { connection.Disconnect(); }
+
+private:
+    Connection connection;
+};
+
+// Handlers run synchronously in the order they were added. A handler removed during a raise is
+// skipped at once; one added during a raise first runs on the next raise.
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    Event() : state(std::make_shared<State>()) {}
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+
+    Connection Add(Handler handler) {
+        uint64_t id = ++state->nextId;
+        auto& target = state->depth > 0 ? state->pending : state->slots;
+        target.push_back({id, std::move(handler), false});
+        return Connection(state, id);
+    }
+    Connection operator+=(Handler handler) { return Add(std::move(handler)); }
+    void Remove(Connection& c) { c.Disconnect(); }
+
+    void Raise(Args... args) {
+        std::shared_ptr<State> keep = state; // a handler may destroy the owner of this event
+        State& s = *keep;
+        s.depth++;
+        for (size_t i = 0, n = s.slots.size(); i < n; ++i) {
+            if (!s.slots[i].removed) s.slots[i].handler(args...);
+        }
+        if (--s.depth == 0) s.Settle();
+    }
+    void operator()(Args... args) { Raise(std::forward<Args>(args)...); }
+
+    size_t HandlerCount() const {
+        size_t n = 0;
+        for (auto& s : state->slots) n += !s.removed;
+        for (auto& s : state->pending) n += !s.removed;
+        return n;
+    }
+    void Clear() {
+        for (auto& s : state->slots) s.removed = true;
+        state->pending.clear();
+        state->dirty = true;
+        if (state->depth == 0) state->Settle();
+    }
+
+private:
+    struct Slot {
+        uint64_t id;
+        Handler handler;
+        bool removed;
+    };
+    struct State final : detail::EventStateBase {
+        std::vector<Slot> slots, pending;
+        uint64_t nextId = 0;
+        int depth = 0;
+        bool dirty = false;
+
+        void Remove(uint64_t id) override {
+            for (auto* list : {&slots, &pending})
+                for (auto& s : *list)
+                    if (s.id == id && !s.removed) {
+                        s.removed = true;
+                        dirty = true;
+                        if (depth == 0) Settle();
+                        return;
+                    }
+        }
+        void Settle() {
+            if (dirty) {
+                std::erase_if(slots, [](const Slot& s) { return s.removed; });
+                std::erase_if(pending, [](const Slot& s) { return s.removed; });
+                dirty = false;
+            }
+            for (auto& p : pending) slots.push_back(std::move(p));
+            pending.clear();
+        }
+    };
+    std::shared_ptr<State> state;
+};
+
+} // namespace tf::engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+namespace tf::engine {
+
+class Object;
+
+// Generational slots: a handle resolves only while the generation it was made with is current.
+class HandleTable {
+public:
+    struct Id {
+        uint32_t index = 0;
+        uint32_t generation = 0;
+    };
+
+    static Id Allocate(Object* object);
+    static void Release(Id id);
+    static Object* Resolve(Id id) {
+        auto& slots = Slots();
+        if (id.index >= slots.size()) return nullptr;
+        const Slot& s = slots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    static std::vector<Slot>& Slots();
+    static std::vector<uint32_t>& FreeList();
+};
+
+// Base of everything a Ref can point at.
+class Object {
+public:
+    Object() : handle(HandleTable::Allocate(this)) {}
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { HandleTable::Release(handle); }
+
+    HandleTable::Id Handle() const { return handle; }
+
+private:
+    HandleTable::Id handle;
+};
+
+// A reference that reads as empty once its target has been destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) {
+        if (target) id = static_cast<const Object*>(target)->Handle();
+    }
+    template <class U>
+        requires std::is_base_of_v<T, U>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+
+    T* Get() const { return static_cast<T*>(HandleTable::Resolve(id)); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const Ref& o) const { return id.index == o.id.index && id.generation == o.id.generation; }
+    bool operator==(const T* p) const { return Get() == p; }
+    void Reset() { id = {}; }
+
+private:
+    HandleTable::Id id{0, 0};
+};
+
+} // namespace tf::engine

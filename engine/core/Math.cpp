@@ -1,0 +1,45 @@
+#include "engine/core/Math.h"
+
+#include <algorithm>
+
+namespace tf::engine {
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+    Vec3 n = axis.Normalized();
+    float half = degrees * kDegToRad * 0.5f;
+    float s = std::sin(half);
+    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quat Quat::Euler(Vec3 d) {
+    return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
+}
+
+Vec3 Quat::EulerAngles() const {
+    // Inverse of Euler() above (y * x * z order); results in [0, 360).
+    float sinX = 2 * (w * x - y * z);
+    sinX = std::clamp(sinX, -1.0f, 1.0f);
+    float ex, ey, ez;
+    ex = std::asin(sinX);
+    if (std::abs(sinX) < 0.9999f) {
+        ey = std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y));
+        ez = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));
+    } else {
+        ey = std::atan2(-2 * (x * z - w * y), 1 - 2 * (y * y + z * z));
+        ez = 0;
+    }
+    auto wrap = [](float r) {
+        float deg = r * kRadToDeg;
+        deg = std::fmod(deg, 360.0f);
+        return deg < 0 ? deg + 360.0f : deg;
+    };
+    return {wrap(ex), wrap(ey), wrap(ez)};
+}
+
+Vec3 Quat::operator*(Vec3 v) const {
+    Vec3 q{x, y, z};
+    Vec3 t = Vec3::Cross(q, v) * 2.0f;
+    return v + t * w + Vec3::Cross(q, t);
+}
+
+} // namespace tf::engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Backend.h"
+
+namespace tf::engine {
+
+// No window: every frame lasts exactly the fixed frame time, input comes from scripts.
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(double frameTime = 1.0 / 60.0, Vec2 screen = {540, 960})
+        : frameTime(frameTime), screen(screen) {}
+
+    bool IsHeadless() const override { return true; }
+    double NextFrameTime(Engine&) override { return frameTime; }
+    void PollEvents(Engine&) override {}
+    void Render(Engine&) override {}
+    Vec2 ScreenSize() const override { return screen; }
+    void SetFrameTime(double seconds) { frameTime = seconds; }
+
+private:
+    double frameTime;
+    Vec2 screen;
+};
+
+} // namespace tf::engine
