@@ -1,0 +1,59 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/Engine.h"
+
+namespace tf::engine {
+
+Camera* Camera::Main() {
+    Camera* first = nullptr;
+    for (auto* c : Engine::Current().world.FindObjectsOfType<Camera>()) {
+        if (!c->IsEnabled()) continue;
+        if (c->GetGameObject().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+Vec2 Camera::ScreenSize() const { return Engine::Current().GetBackend().ScreenSize(); }
+
+float Camera::Aspect() const {
+    Vec2 s = ScreenSize();
+    return s.y > 0 ? s.x / s.y : 9.0f / 16.0f;
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Transform& t = GetTransform();
+    Vec3 local = t.Rotation().Inverse() * (world - t.Position());
+    float halfH = orthographicSize;
+    float halfW = orthographicSize * Aspect();
+    return {local.x / (2 * halfW) + 0.5f, local.y / (2 * halfH) + 0.5f, local.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
+    const Transform& t = GetTransform();
+    float halfH = orthographicSize;
+    float halfW = orthographicSize * Aspect();
+    Vec3 local{(v.x - 0.5f) * 2 * halfW, (v.y - 0.5f) * 2 * halfH, v.z};
+    return t.Position() + t.Rotation() * local;
+}
+
+Vec3 Camera::ScreenToViewportPoint(Vec3 s) const {
+    Vec2 size = ScreenSize();
+    return {size.x > 0 ? s.x / size.x : 0, size.y > 0 ? s.y / size.y : 0, s.z};
+}
+
+Vec3 Camera::ViewportToScreenPoint(Vec3 v) const {
+    Vec2 size = ScreenSize();
+    return {v.x * size.x, v.y * size.y, v.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    Vec3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClip});
+    return {origin, GetTransform().Forward()};
+}
+
+} // namespace tf::engine
