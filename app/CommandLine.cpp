@@ -51,7 +51,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {
-            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number");
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0)
+                return fail("--frames needs a whole number");
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number");
         } else if (arg == "--data-dir") {

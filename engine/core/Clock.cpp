@@ -14,7 +14,9 @@ std::chrono::minutes& Clock::FixedOffset() {
     return offset;
 }
 
-Clock::TimePoint Clock::Now() { return Fixed() ? *Fixed() : std::chrono::system_clock::now(); }
+Clock::TimePoint Clock::Now() {
+    return Fixed() ? *Fixed() : std::chrono::system_clock::now();
+}
 
 std::chrono::minutes Clock::LocalOffset() {
     if (Fixed()) return FixedOffset();
@@ -34,6 +36,8 @@ void Clock::Advance(std::chrono::system_clock::duration by) {
     *Fixed() += by;
 }
 
-void Clock::UseSystem() { Fixed().reset(); }
+void Clock::UseSystem() {
+    Fixed().reset();
+}
 
 } // namespace tf::engine

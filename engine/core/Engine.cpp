@@ -19,7 +19,8 @@ Engine::Engine(std::unique_ptr<Backend> b, EngineConfig c)
     world.SetRoutineScheduler(&routines);
     Random::Shared().Seed(config.seed);
     scenes.onSceneUnloaded.Add([this](int) {
-        for (auto& s : systems) s->SceneUnloaded();
+        for (auto& s : systems)
+            s->SceneUnloaded();
     });
 }
 
@@ -38,11 +39,14 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 std::filesystem::path Engine::DataPath() const {
     if (!config.dataDir.empty()) return config.dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tickforge";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tickforge";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "tickforge";
     return std::filesystem::current_path() / "tickforge-data";
@@ -54,11 +58,13 @@ std::filesystem::path Engine::ResourcesPath() const {
 }
 
 void Engine::Step(int frames) {
-    for (int i = 0; i < frames && !quitRequested; ++i) Frame();
+    for (int i = 0; i < frames && !quitRequested; ++i)
+        Frame();
 }
 
 void Engine::Run() {
-    while (!quitRequested) Frame();
+    while (!quitRequested)
+        Frame();
 }
 
 void Engine::RequestQuit() {
@@ -109,7 +115,8 @@ void Engine::Frame() {
         time.inFixedStep = true;
         time.deltaTime = time.fixedDeltaTime;
         world.RunFixedUpdate();
-        for (auto& s : systems) s->FixedStep(time.fixedDeltaTime);
+        for (auto& s : systems)
+            s->FixedStep(time.fixedDeltaTime);
         time.inFixedStep = false;
     }
     time.deltaTime = savedDelta;
@@ -119,7 +126,8 @@ void Engine::Frame() {
     routines.Tick();
     tweens->Update(time.deltaTime, time.unscaledDeltaTime);
     world.RunLateUpdate();
-    for (auto& s : systems) s->PreRender();
+    for (auto& s : systems)
+        s->PreRender();
     backend->Render(*this);
 
     routines.TickEndOfFrame();
@@ -133,16 +141,38 @@ void Engine::Frame() {
 
 // ---- Time ----
 
-float Time::DeltaTime() { return Engine::Current().time.deltaTime; }
-float Time::UnscaledDeltaTime() { return Engine::Current().time.unscaledDeltaTime; }
-float Time::FixedDeltaTime() { return Engine::Current().time.fixedDeltaTime; }
-float Time::TimeScale() { return Engine::Current().time.timeScale; }
-void Time::SetTimeScale(float scale) { Engine::Current().time.timeScale = scale < 0 ? 0 : scale; }
-double Time::GameTime() { return Engine::Current().time.time; }
-double Time::UnscaledTime() { return Engine::Current().time.unscaledTime; }
-double Time::TimeSinceLevelLoad() { return Engine::Current().time.timeSinceLevelLoad; }
-uint64_t Time::FrameCount() { return Engine::Current().time.frameCount; }
-int Time::TargetFrameRate() { return Engine::Current().time.targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { Engine::Current().time.targetFrameRate = fps; }
+float Time::DeltaTime() {
+    return Engine::Current().time.deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return Engine::Current().time.unscaledDeltaTime;
+}
+float Time::FixedDeltaTime() {
+    return Engine::Current().time.fixedDeltaTime;
+}
+float Time::TimeScale() {
+    return Engine::Current().time.timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    Engine::Current().time.timeScale = scale < 0 ? 0 : scale;
+}
+double Time::GameTime() {
+    return Engine::Current().time.time;
+}
+double Time::UnscaledTime() {
+    return Engine::Current().time.unscaledTime;
+}
+double Time::TimeSinceLevelLoad() {
+    return Engine::Current().time.timeSinceLevelLoad;
+}
+uint64_t Time::FrameCount() {
+    return Engine::Current().time.frameCount;
+}
+int Time::TargetFrameRate() {
+    return Engine::Current().time.targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    Engine::Current().time.targetFrameRate = fps;
+}
 
 } // namespace tf::engine

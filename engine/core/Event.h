@@ -85,12 +85,15 @@ public:
 
     size_t HandlerCount() const {
         size_t n = 0;
-        for (auto& s : state->slots) n += !s.removed;
-        for (auto& s : state->pending) n += !s.removed;
+        for (auto& s : state->slots)
+            n += !s.removed;
+        for (auto& s : state->pending)
+            n += !s.removed;
         return n;
     }
     void Clear() {
-        for (auto& s : state->slots) s.removed = true;
+        for (auto& s : state->slots)
+            s.removed = true;
         state->pending.clear();
         state->dirty = true;
         if (state->depth == 0) state->Settle();
@@ -124,7 +127,8 @@ private:
                 std::erase_if(pending, [](const Slot& s) { return s.removed; });
                 dirty = false;
             }
-            for (auto& p : pending) slots.push_back(std::move(p));
+            for (auto& p : pending)
+                slots.push_back(std::move(p));
             pending.clear();
         }
     };

@@ -113,9 +113,11 @@ template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy) return out;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (auto* t : GetComponents<T>())
+        out.push_back(t);
     for (auto* child : transform.Children())
-        for (auto* t : child->GetGameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (auto* t : child->GetGameObject().GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 

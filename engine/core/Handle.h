@@ -58,8 +58,7 @@ public:
         if (target) id = static_cast<const Object*>(target)->Handle();
     }
     template <class U>
-        requires std::is_base_of_v<T, U>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return static_cast<T*>(HandleTable::Resolve(id)); }
     T* operator->() const { return Get(); }

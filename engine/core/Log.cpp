@@ -44,7 +44,9 @@ void Log::InitForTests() {
     spdlog::set_default_logger(logger);
 }
 
-std::vector<Log::Entry> Log::Captured() { return Sink() ? Sink()->Entries() : std::vector<Entry>{}; }
+std::vector<Log::Entry> Log::Captured() {
+    return Sink() ? Sink()->Entries() : std::vector<Entry>{};
+}
 
 void Log::ClearCaptured() {
     if (Sink()) Sink()->Clear();

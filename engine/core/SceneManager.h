@@ -20,7 +20,9 @@ public:
     bool Has(const std::string& name) const { return IndexOf(name) >= 0; }
     int IndexOf(const std::string& name) const;
     int SceneCount() const { return static_cast<int>(scenes.size()); }
-    const std::string& NameOf(int buildIndex) const { return scenes.at(static_cast<size_t>(buildIndex)).name; }
+    const std::string& NameOf(int buildIndex) const {
+        return scenes.at(static_cast<size_t>(buildIndex)).name;
+    }
 
     // Carried out at the end of the frame. Unknown names or indices are logged and ignored.
     void LoadScene(const std::string& name);

@@ -17,7 +17,8 @@ GameObject* Templates::Instantiate(const std::string& id, Transform* parent) con
     return root;
 }
 
-GameObject* Templates::Instantiate(const std::string& id, Vec3 position, Quat rotation, Transform* parent) const {
+GameObject* Templates::Instantiate(const std::string& id, Vec3 position, Quat rotation,
+                                   Transform* parent) const {
     World::Batch batch(Engine::Current().world);
     GameObject* root = Instantiate(id, parent);
     if (root) {

@@ -22,7 +22,8 @@ public:
 
     // Builds the tree whole, then wakes it; nullptr (and a logged error) for an unknown id.
     GameObject* Instantiate(const std::string& id, Transform* parent = nullptr) const;
-    GameObject* Instantiate(const std::string& id, Vec3 position, Quat rotation = {}, Transform* parent = nullptr) const;
+    GameObject* Instantiate(const std::string& id, Vec3 position, Quat rotation = {},
+                            Transform* parent = nullptr) const;
 
 private:
     std::unordered_map<std::string, Factory> factories;

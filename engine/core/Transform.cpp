@@ -24,7 +24,8 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::MarkDirty() {
     if (dirty) return; // children are already dirty too
     dirty = true;
-    for (auto* c : children) c->MarkDirty();
+    for (auto* c : children)
+        c->MarkDirty();
 }
 
 void Transform::Refresh() const {
@@ -33,7 +34,8 @@ void Transform::Refresh() const {
         parent->Refresh();
         worldRotation = parent->worldRotation * localRotation;
         worldScale = Vec3::Scale(parent->worldScale, localScale);
-        worldPosition = parent->worldPosition + parent->worldRotation * Vec3::Scale(parent->worldScale, localPosition);
+        worldPosition =
+            parent->worldPosition + parent->worldRotation * Vec3::Scale(parent->worldScale, localPosition);
     } else {
         worldRotation = localRotation;
         worldScale = localScale;
@@ -57,9 +59,13 @@ Vec3 Transform::LossyScale() const {
     return worldScale;
 }
 
-void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vec3 p) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
+}
 
-void Transform::SetRotation(Quat r) { SetLocalRotation(parent ? parent->Rotation().Inverse() * r : r); }
+void Transform::SetRotation(Quat r) {
+    SetLocalRotation(parent ? parent->Rotation().Inverse() * r : r);
+}
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
     Refresh();
@@ -103,13 +109,15 @@ void Transform::SetSiblingIndex(int index) {
     if (!parent) return owner->SetRootIndex(index);
     auto& list = parent->children;
     std::erase(list, this);
-    size_t at = index < 0 || static_cast<size_t>(index) > list.size() ? list.size() : static_cast<size_t>(index);
+    size_t at =
+        index < 0 || static_cast<size_t>(index) > list.size() ? list.size() : static_cast<size_t>(index);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
 Transform* Transform::Root() {
     Transform* t = this;
-    while (t->parent) t = t->parent;
+    while (t->parent)
+        t = t->parent;
     return t;
 }
 
@@ -121,7 +129,8 @@ Transform* Transform::Find(const std::string& childName) const {
 
 void Transform::Unlink() {
     if (parent) std::erase(parent->children, this);
-    for (auto* c : children) c->parent = nullptr;
+    for (auto* c : children)
+        c->parent = nullptr;
     children.clear();
     parent = nullptr;
 }

@@ -50,7 +50,8 @@ void World::Activate(Component& c) {
         c.awoken = true;
         c.Awake();
     }
-    if (c.live || !c.enabled || c.destroying || c.gameObject->destroying || !c.gameObject->activeInHierarchy) return;
+    if (c.live || !c.enabled || c.destroying || c.gameObject->destroying || !c.gameObject->activeInHierarchy)
+        return;
     c.live = true;
     Register(c);
     c.OnEnable();
@@ -106,11 +107,13 @@ void World::RefreshActivation(GameObject& go) {
     go.activeInHierarchy = now;
     // Hooks may add or remove components and children, so walk copies by handle.
     std::vector<Ref<Component>> comps;
-    for (auto& c : go.components) comps.emplace_back(c.get());
+    for (auto& c : go.components)
+        comps.emplace_back(c.get());
     for (auto& r : comps)
         if (Component* c = r.Get()) now ? Activate(*c) : Deactivate(*c);
     std::vector<Ref<GameObject>> kids;
-    for (auto* t : go.transform.Children()) kids.emplace_back(&t->GetGameObject());
+    for (auto* t : go.transform.Children())
+        kids.emplace_back(&t->GetGameObject());
     for (auto& k : kids)
         if (GameObject* child = k.Get()) RefreshActivation(*child);
 }
@@ -137,9 +140,15 @@ void World::RunList(List l, void (Component::*hook)()) {
     Compact(l);
 }
 
-void World::RunFixedUpdate() { RunList(kFixed, &Component::FixedUpdate); }
-void World::RunUpdate() { RunList(kUpdate, &Component::Update); }
-void World::RunLateUpdate() { RunList(kLate, &Component::LateUpdate); }
+void World::RunFixedUpdate() {
+    RunList(kFixed, &Component::FixedUpdate);
+}
+void World::RunUpdate() {
+    RunList(kUpdate, &Component::Update);
+}
+void World::RunLateUpdate() {
+    RunList(kLate, &Component::LateUpdate);
+}
 
 void World::Destroy(GameObject* object) {
     if (!object || object->destroying) return;
@@ -177,12 +186,14 @@ void World::FlushDestroyed() {
 void World::CompactObjects() {
     if (!compactObjects) return;
     std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o == nullptr; });
-    for (size_t i = 0; i < objects.size(); ++i) objects[i]->slot = i;
+    for (size_t i = 0; i < objects.size(); ++i)
+        objects[i]->slot = i;
     compactObjects = false;
 }
 
 void World::Collect(GameObject& go, std::vector<GameObject*>& out) {
-    for (auto* child : go.transform.Children()) Collect(child->GetGameObject(), out);
+    for (auto* child : go.transform.Children())
+        Collect(child->GetGameObject(), out);
     out.push_back(&go);
 }
 
@@ -191,7 +202,8 @@ void World::DestroyNow(GameObject& root) {
     Collect(root, doomed); // children before parents
     for (auto* go : doomed) {
         go->destroying = true;
-        for (auto& c : go->components) Deactivate(*c);
+        for (auto& c : go->components)
+            Deactivate(*c);
     }
     for (auto* go : doomed)
         for (auto& c : go->components)
@@ -200,7 +212,8 @@ void World::DestroyNow(GameObject& root) {
                 c->OnDestroy();
             }
     std::erase(roots, &root);
-    for (auto* go : doomed) objects[go->slot].reset();
+    for (auto* go : doomed)
+        objects[go->slot].reset();
     compactObjects = true;
 }
 
@@ -229,8 +242,12 @@ GameObject* World::Find(const std::string& name) const {
     return nullptr;
 }
 
-void Destroy(GameObject* object) { Engine::Current().world.Destroy(object); }
-void Destroy(Component* component) { Engine::Current().world.Destroy(component); }
+void Destroy(GameObject* object) {
+    Engine::Current().world.Destroy(object);
+}
+void Destroy(Component* component) {
+    Engine::Current().world.Destroy(component);
+}
 
 // ---- GameObject ----
 
@@ -265,7 +282,8 @@ void GameObject::DontDestroyOnLoad() {
 
 bool GameObject::IsPersistent() const {
     const Transform* t = &transform;
-    while (t->Parent()) t = t->Parent();
+    while (t->Parent())
+        t = t->Parent();
     return t->GetGameObject().sceneId == World::kPersistentScene;
 }
 
@@ -277,7 +295,8 @@ int GameObject::RootIndex() const {
 void GameObject::SetRootIndex(int index) {
     auto& roots = world->roots;
     std::erase(roots, this);
-    size_t at = index < 0 || static_cast<size_t>(index) > roots.size() ? roots.size() : static_cast<size_t>(index);
+    size_t at =
+        index < 0 || static_cast<size_t>(index) > roots.size() ? roots.size() : static_cast<size_t>(index);
     roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
@@ -295,7 +314,9 @@ void GameObject::OnParentChanged() {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return gameObject->GetTransform();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
@@ -305,6 +326,8 @@ void Component::SetEnabled(bool value) {
     value ? w.Activate(*this) : w.Deactivate(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled && gameObject && gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled && gameObject && gameObject->ActiveInHierarchy();
+}
 
 } // namespace tf::engine

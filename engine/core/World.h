@@ -106,7 +106,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (auto& o : objects) {
         if (!o || o->destroying || (!includeInactive && !o->activeInHierarchy)) continue;
-        for (auto* t : o->GetComponents<T>()) out.push_back(t);
+        for (auto* t : o->GetComponents<T>())
+            out.push_back(t);
     }
     return out;
 }

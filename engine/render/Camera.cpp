@@ -14,7 +14,9 @@ Camera* Camera::Main() {
     return first;
 }
 
-Vec2 Camera::ScreenSize() const { return Engine::Current().GetBackend().ScreenSize(); }
+Vec2 Camera::ScreenSize() const {
+    return Engine::Current().GetBackend().ScreenSize();
+}
 
 float Camera::Aspect() const {
     Vec2 s = ScreenSize();
@@ -47,9 +49,13 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 v) const {
     return {v.x * size.x, v.y * size.y, v.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     Vec3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClip});

@@ -7,7 +7,9 @@
 
 namespace tf::engine {
 
-std::filesystem::path Resources::Root() { return Engine::Current().ResourcesPath(); }
+std::filesystem::path Resources::Root() {
+    return Engine::Current().ResourcesPath();
+}
 
 std::optional<std::string> Resources::ReadText(const std::filesystem::path& relative) {
     std::ifstream in(Root() / relative, std::ios::binary);

@@ -12,12 +12,24 @@ namespace {
 RoutineScheduler* current = nullptr;
 }
 
-Wait WaitSeconds(float seconds) { return {Wait::Kind::GameSeconds, seconds, {}}; }
-Wait WaitRealSeconds(float seconds) { return {Wait::Kind::RealSeconds, seconds, {}}; }
-Wait NextFrame() { return {Wait::Kind::NextFrame, 0, {}}; }
-Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0, {}}; }
-Wait WaitUntil(std::function<bool()> condition) { return {Wait::Kind::Until, 0, std::move(condition)}; }
-Wait WaitWhile(std::function<bool()> condition) { return {Wait::Kind::While, 0, std::move(condition)}; }
+Wait WaitSeconds(float seconds) {
+    return {Wait::Kind::GameSeconds, seconds, {}};
+}
+Wait WaitRealSeconds(float seconds) {
+    return {Wait::Kind::RealSeconds, seconds, {}};
+}
+Wait NextFrame() {
+    return {Wait::Kind::NextFrame, 0, {}};
+}
+Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame, 0, {}};
+}
+Wait WaitUntil(std::function<bool()> condition) {
+    return {Wait::Kind::Until, 0, std::move(condition)};
+}
+Wait WaitWhile(std::function<bool()> condition) {
+    return {Wait::Kind::While, 0, std::move(condition)};
+}
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -46,19 +58,25 @@ void ChildAwaiter::await_suspend(Routine::Handle parent) noexcept {
     child.promise().wait = {};
 }
 
-RoutineScheduler::RoutineScheduler() { current = this; }
+RoutineScheduler::RoutineScheduler() {
+    current = this;
+}
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries) e.stopped = true;
+    for (auto& e : entries)
+        e.stopped = true;
     running = 0;
     Sweep();
     if (current == this) current = nullptr;
 }
 
-RoutineScheduler* RoutineScheduler::Current() { return current; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return current;
+}
 
 Routine::Handle RoutineScheduler::Innermost(Routine::Handle h) {
-    while (h.promise().child) h = h.promise().child;
+    while (h.promise().child)
+        h = h.promise().child;
     return h;
 }
 
@@ -101,14 +119,21 @@ bool RoutineScheduler::Ready(Routine::promise_type& p, bool endOfFrame) const {
     const Wait& w = p.wait;
     if (endOfFrame) return w.kind == K::EndOfFrame;
     switch (w.kind) {
-    case K::None: return true;
-    case K::NextFrame: return frameNow > p.suspendedFrame;
-    case K::GameSeconds: return frameNow > p.suspendedFrame && gameTimeNow >= p.waitUntil;
-    case K::RealSeconds: return frameNow > p.suspendedFrame && realTimeNow >= p.waitUntil;
-    case K::Until: return w.condition && w.condition();
-    case K::While: return !w.condition || !w.condition();
+    case K::None:
+        return true;
+    case K::NextFrame:
+        return frameNow > p.suspendedFrame;
+    case K::GameSeconds:
+        return frameNow > p.suspendedFrame && gameTimeNow >= p.waitUntil;
+    case K::RealSeconds:
+        return frameNow > p.suspendedFrame && realTimeNow >= p.waitUntil;
+    case K::Until:
+        return w.condition && w.condition();
+    case K::While:
+        return !w.condition || !w.condition();
     case K::EndOfFrame:
-    case K::Child: return false;
+    case K::Child:
+        return false;
     }
     return false;
 }
@@ -137,8 +162,12 @@ void RoutineScheduler::RunReady(bool endOfFrame) {
     Sweep();
 }
 
-void RoutineScheduler::Tick() { RunReady(false); }
-void RoutineScheduler::TickEndOfFrame() { RunReady(true); }
+void RoutineScheduler::Tick() {
+    RunReady(false);
+}
+void RoutineScheduler::TickEndOfFrame() {
+    RunReady(true);
+}
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     for (auto& e : entries)
@@ -153,7 +182,8 @@ void RoutineScheduler::StopAllFor(const Component& owner) {
 }
 
 void RoutineScheduler::StopAll() {
-    for (auto& e : entries) e.stopped = dirty = true;
+    for (auto& e : entries)
+        e.stopped = dirty = true;
     Sweep();
 }
 
@@ -163,7 +193,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineScheduler::RunningCount() const {
-    return static_cast<size_t>(std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineScheduler::Sweep() {
@@ -182,7 +213,8 @@ void RoutineScheduler::Sweep() {
     });
     // Destroying a frame runs destructors of its locals, which may stop more routines.
     running++;
-    for (auto h : doomed) h.destroy();
+    for (auto h : doomed)
+        h.destroy();
     running--;
     if (dirty) Sweep();
 }

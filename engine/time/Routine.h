@@ -41,7 +41,9 @@ public:
         std::coroutine_handle<promise_type> parent;
         bool done = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             done = true;
@@ -91,7 +93,9 @@ struct ChildAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline auto Routine::promise_type::await_transform(Routine&& c) { return ChildAwaiter{c.Release()}; }
+inline auto Routine::promise_type::await_transform(Routine&& c) {
+    return ChildAwaiter{c.Release()};
+}
 
 // Runs every live routine once per frame in start order. A routine is owned by a component and stops
 // when that component's object is switched off or destroyed; ownerless routines run until they end.

@@ -55,12 +55,13 @@ private:
         s.instanceSet = true;
         initialised = true;
         // The scene's objects are gone by the time it reports the unload, so hold this by handle.
-        s.unloadConnection = engine::Engine::Current().scenes.onSceneUnloaded.Add([self = engine::Ref<T>(static_cast<T*>(this))](int) {
-            if (T* alive = self.Get())
-                static_cast<SceneSingleton*>(alive)->OnSceneUnloaded();
-            else
-                Forget();
-        });
+        s.unloadConnection = engine::Engine::Current().scenes.onSceneUnloaded.Add(
+            [self = engine::Ref<T>(static_cast<T*>(this))](int) {
+                if (T* alive = self.Get())
+                    static_cast<SceneSingleton*>(alive)->OnSceneUnloaded();
+                else
+                    Forget();
+            });
         AwakeSingleton();
     }
 

@@ -40,7 +40,8 @@ std::string ConversionUtils::ToAA(int64_t value, int maxFractionalDigits) {
             fraction += static_cast<char>('0' + rest / divisor);
             rest %= divisor;
         }
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        while (!fraction.empty() && fraction.back() == '0')
+            fraction.pop_back();
         if (!fraction.empty()) text += "." + fraction;
     }
     return text + kPredefinedSuffixes[static_cast<size_t>(exponent)];
@@ -73,10 +74,12 @@ std::string ConversionUtils::ToSecondsTimer(float seconds, const std::string& fo
         auto point = format.find('.');
         std::string fraction = point == std::string::npos ? "" : format.substr(point + 1);
         int fixed = 0;
-        for (char c : fraction) fixed += c == '0';
+        for (char c : fraction)
+            fixed += c == '0';
         text = fmt::format("{:.{}f}", seconds, static_cast<int>(fraction.size()));
         int optional = static_cast<int>(fraction.size()) - fixed;
-        for (; optional > 0 && text.back() == '0'; --optional) text.pop_back();
+        for (; optional > 0 && text.back() == '0'; --optional)
+            text.pop_back();
         if (!text.empty() && text.back() == '.') text.pop_back();
     }
     return text + "s";

@@ -13,12 +13,24 @@ TEST(ConversionUtilsTest, AbbreviatesAmountsByThousands) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0"},          {999, "999"},           {1000, "1K"},          {1150, "1.15K"},
-        {1234, "1.23K"},   {1999, "1.99K"},        {999999, "999.99K"},   {1500000, "1.5M"},
-        {999999999, "999.99M"}, {1000000000, "1B"}, {1000000000000, "1T"}, {1000000000000000, "1aa"},
-        {1000000000000000000, "1ab"}, {INT64_MAX, "9.22ab"}, {-1500, "-1500"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1K"},
+        {1150, "1.15K"},
+        {1234, "1.23K"},
+        {1999, "1.99K"},
+        {999999, "999.99K"},
+        {1500000, "1.5M"},
+        {999999999, "999.99M"},
+        {1000000000, "1B"},
+        {1000000000000, "1T"},
+        {1000000000000000, "1aa"},
+        {1000000000000000000, "1ab"},
+        {INT64_MAX, "9.22ab"},
+        {-1500, "-1500"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ConversionUtils::ToAA(c.value, 2), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(ConversionUtils::ToAA(c.value, 2), c.text) << c.value;
     EXPECT_EQ(ConversionUtils::ToAA(1234, 0), "1K");
 }
 
