@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev
     nlohmann-json3-dev libfmt-dev libspdlog-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 )
