@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Handle.h"
+
+#include <memory>
+#include <vector>
+
+namespace tf::engine {
+
+class AudioSource;
+
+// Runs the playing sources each frame on real time and feeds them to the sound card when there is
+// one. The headless backend never opens the card.
+class AudioSystem final : public EngineSystem {
+public:
+    AudioSystem();
+    ~AudioSystem() override;
+
+    AudioMixer& Mixer() { return mixer; }
+    bool HasDevice() const { return device != nullptr; }
+    size_t PlayingCount() const { return playing.size(); }
+
+    void PreRender() override;
+
+private:
+    friend class AudioSource;
+    void Play(AudioSource& source);
+    void Stop(AudioSource& source);
+    struct Listener {
+        float x = 0;
+        float halfWidth = 0; // half the camera's view; 0 leaves every source centred
+    };
+    Listener FindListener() const;
+    VoiceSettings SettingsOf(const AudioSource& source, Listener listener) const;
+
+    Engine& engine;
+    AudioMixer mixer;
+    std::unique_ptr<AudioDevice> device;
+    std::vector<Ref<AudioSource>> playing;
+};
+
+} // namespace tf::engine
