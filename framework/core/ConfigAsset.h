@@ -1,13 +1,23 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "engine/storage/Resources.h"
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
+#include <optional>
 #include <string>
 
 namespace tf {
+
+// Base of every configuration asset, so a registry can hold assets of any type and find them by type.
+class ConfigAsset {
+public:
+    virtual ~ConfigAsset() = default;
+};
+
+// The parsed JSON of resources/<path>; nothing (logged) when the file is missing or is not JSON.
+std::optional<nlohmann::json> ReadConfigJson(const std::string& path);
 
 // A configuration asset is a JSON file under resources/config, read into a plain struct whose
 // member initialisers are the defaults. Every field is required: a missing or mistyped one is
@@ -16,16 +26,14 @@ namespace tf {
 template <class T>
 bool LoadConfigAsset(const std::string& name, T& out) {
     std::string path = "config/" + name + ".json";
-    auto text = engine::Resources::ReadText(path);
-    if (!text) {
-        engine::Log::Error("Configuration asset {} is missing", path);
-        return false;
-    }
+    auto json = ReadConfigJson(path);
+    if (!json) return false;
     try {
-        T loaded = nlohmann::json::parse(*text).get<T>();
+        T loaded = json->get<T>();
         out = std::move(loaded);
         return true;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
+        // A hand-written from_json may throw more than JSON errors; none of them may escape a frame.
         engine::Log::Error("Configuration asset {}: {}", path, e.what());
         return false;
     }

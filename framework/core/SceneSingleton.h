@@ -8,6 +8,8 @@ namespace tf {
 
 // One component of a kind in the loaded scenes, found on first use (inactive objects included) and
 // forgotten when a scene unloads, so the next use finds the new scene's one.
+// Subclasses initialise in AwakeSingleton, which runs once per component, even for one that is found
+// while switched off.
 template <class T>
 class SceneSingleton : public engine::Component {
 public:
@@ -22,7 +24,7 @@ public:
     }
     static bool HasInstance() { return State().instanceSet && State().instance; }
 
-    void Awake() override { InitialiseSingleton(); }
+    void Awake() final { InitialiseSingleton(); }
 
 protected:
     // The subclass's own initialisation.
@@ -47,21 +49,23 @@ private:
         s.instanceSet = false;
     }
 
+    // Taking the place is repeated every time a search finds this component again (one that survives
+    // scene loads, or the one left after the instance was destroyed); its own initialisation is not.
     void InitialiseSingleton() {
-        if (initialised) return;
         auto& s = State();
-        s.unloadConnection.Disconnect();
-        s.instance = engine::Ref<T>(static_cast<T*>(this));
+        auto self = engine::Ref<T>(static_cast<T*>(this));
+        s.instance = self;
         s.instanceSet = true;
-        initialised = true;
+        s.unloadConnection.Disconnect();
         // The scene's objects are gone by the time it reports the unload, so hold this by handle.
-        s.unloadConnection = engine::Engine::Current().scenes.onSceneUnloaded.Add(
-            [self = engine::Ref<T>(static_cast<T*>(this))](int) {
-                if (T* alive = self.Get())
-                    static_cast<SceneSingleton*>(alive)->OnSceneUnloaded();
-                else
-                    Forget();
-            });
+        s.unloadConnection = engine::Engine::Current().scenes.onSceneUnloaded.Add([self](int) {
+            if (T* alive = self.Get())
+                static_cast<SceneSingleton*>(alive)->OnSceneUnloaded();
+            else
+                Forget();
+        });
+        if (initialised) return;
+        initialised = true;
         AwakeSingleton();
     }
 

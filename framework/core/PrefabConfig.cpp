@@ -1,0 +1,29 @@
+#include "framework/core/PrefabConfig.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+namespace tf {
+
+std::unordered_map<std::string, std::vector<std::string>>& PrefabConfig::Lookup() {
+    static std::unordered_map<std::string, std::vector<std::string>> lookup;
+    return lookup;
+}
+
+void PrefabConfig::Initialize() {
+    for (auto& entry : prefabs)
+        Lookup()[entry.id] = entry.prefabs;
+}
+
+std::optional<std::string> PrefabConfig::GetPrefab(const std::string& id) const {
+    auto it = Lookup().find(id);
+    if (it == Lookup().end() || it->second.empty()) {
+        engine::Log::Error("Can't find prefab id or prefab reference : {}", id);
+        return std::nullopt;
+    }
+    const auto& templates = it->second;
+    return templates[static_cast<size_t>(
+        engine::Random::Shared().Range(0, static_cast<int>(templates.size())))];
+}
+
+} // namespace tf
