@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace tf::engine {
+
+// Draws antialiased shapes into a picture on the CPU. Coordinates are pixels with the origin at the
+// top left corner of the picture and y down; a pixel's centre is at +0.5. Everything blends over what
+// is already there.
+class Painter {
+public:
+    // The colour at a pixel centre, for gradients and shading.
+    using Shader = std::function<Color(Vec2 pixel)>;
+
+    explicit Painter(Picture& target) : target(target) {}
+
+    void Clear(Color c = Color::Clear());
+    // Non-zero winding, so overlapping or self-touching outlines fill solid.
+    void FillPolygon(std::span<const Vec2> points, Color c);
+    void FillPolygon(std::span<const Vec2> points, const Shader& shader);
+    void FillCircle(Vec2 centre, float radius, Color c);
+    void FillCircle(Vec2 centre, float radius, const Shader& shader);
+    void FillRing(Vec2 centre, float outerRadius, float innerRadius, Color c);
+    void FillRect(Vec2 min, Vec2 max, Color c);
+    void FillRoundedRect(Vec2 min, Vec2 max, float radius, const Shader& shader);
+    void FillRoundedRect(Vec2 min, Vec2 max, float radius, Color c);
+    // A stroke with round ends.
+    void Line(Vec2 a, Vec2 b, float width, Color c);
+
+    static std::vector<Vec2> CirclePoints(Vec2 centre, float radius, int segments);
+    static std::vector<Vec2> StarPoints(Vec2 centre, float outerRadius, float innerRadius, int tips,
+                                        float rotationDegrees = 0);
+    static std::vector<Vec2> RoundedRectPoints(Vec2 min, Vec2 max, float radius);
+    static Shader Solid(Color c);
+    // Blends from one colour to the other along the segment from a to b.
+    static Shader LinearGradient(Vec2 a, Color from, Vec2 b, Color to);
+
+private:
+    void Blend(int x, int y, Color c, float coverage);
+    template <class Coverage>
+    void FillDistance(Vec2 min, Vec2 max, const Coverage& coverage, const Shader& shader);
+
+    Picture& target;
+};
+
+} // namespace tf::engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tf::engine {
+
+// One pixel, straight (not premultiplied) alpha, bytes in R, G, B, A order.
+struct Rgba8 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    constexpr bool operator==(const Rgba8&) const = default;
+    static Rgba8 From(Color c);
+    Color ToColor() const;
+};
+
+// A picture in memory, drawn by code. Row 0 is the top row. Backends turn it into a texture the first
+// time it is drawn, so its size and pixels are known without a display.
+class Picture {
+public:
+    Picture(int width, int height, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    Picture(Picture&&) = default;
+    Picture& operator=(Picture&&) = default;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // Size in world units when drawn at scale 1.
+    Vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+    float PixelsPerUnit() const { return pixelsPerUnit; }
+    // Where the transform's position sits, (0, 0) bottom left to (1, 1) top right.
+    Vec2 Pivot() const { return pivot; }
+
+    Rgba8 At(int x, int y) const { return pixels[Index(x, y)]; }
+    void Set(int x, int y, Rgba8 p) { pixels[Index(x, y)] = p; }
+    const std::vector<Rgba8>& Pixels() const { return pixels; }
+    std::vector<Rgba8>& Pixels() { return pixels; }
+
+    // Never reused by another picture, so backends can key their textures on it.
+    uint64_t Id() const { return id; }
+
+private:
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width) + x; }
+
+    int width;
+    int height;
+    float pixelsPerUnit;
+    Vec2 pivot;
+    uint64_t id;
+    std::vector<Rgba8> pixels;
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+} // namespace tf::engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+
+#include <vector>
+
+namespace tf::engine {
+
+class Graphics;
+class Renderer;
+
+// Draws a frame: the renderers through the main camera, in sorting order, then whatever draws in
+// view pixels on top (the interface). Backends without a display never call Draw.
+class RenderSystem : public EngineSystem {
+public:
+    void Add(Renderer* renderer);
+    void Draw(Graphics& graphics);
+    void PreRender() override;
+    size_t RendererCount() const { return renderers.size(); }
+
+    // After the world, in view pixels.
+    Event<Graphics&> onDrawScreen;
+
+private:
+    std::vector<Ref<Renderer>> renderers;
+    std::vector<Renderer*> drawList;
+};
+
+} // namespace tf::engine

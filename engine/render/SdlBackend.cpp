@@ -1,0 +1,172 @@
+#include "engine/render/SdlBackend.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlGraphics.h"
+
+#include <SDL_image.h>
+
+namespace tf::engine {
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options) {
+    if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
+    // Touches and the mouse are told apart here; neither should pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("No video: {}", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!window) {
+        Log::Error("No window: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = nullptr;
+    if (!options.softwareRenderer) {
+        Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        renderer =
+            SDL_CreateRenderer(window, -1, accelerated | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!renderer) Log::Warning("No accelerated renderer ({}), drawing in software", SDL_GetError());
+    }
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        Log::Error("No renderer: {}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, options));
+}
+
+SdlBackend::SdlBackend(SDL_Window* w, SDL_Renderer* r, const SdlBackendOptions& o)
+    : window(w), renderer(r), graphics(std::make_unique<SdlGraphics>(r)), options(o) {
+    UpdateView();
+    Log::Info("Window {} x {} on {} ({})", o.width, o.height, SDL_GetCurrentVideoDriver(), RendererName());
+}
+
+SdlBackend::~SdlBackend() {
+    graphics.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string SdlBackend::RendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "unknown";
+}
+
+bool SdlBackend::IsSoftware() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlBackend::UpdateView() {
+    int ow = 0, oh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    SDL_GetWindowSize(window, &ww, &wh);
+    outputSize = {static_cast<float>(ow), static_cast<float>(oh)};
+    outputPerWindow = {ww > 0 ? ow / static_cast<float>(ww) : 1, wh > 0 ? oh / static_cast<float>(wh) : 1};
+    view = Letterbox::Fit(outputSize);
+}
+
+double SdlBackend::NextFrameTime(Engine& engine) {
+    if (options.fixedFrameTime > 0) return options.fixedFrameTime;
+    int target = engine.time.targetFrameRate;
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (lastCounter == 0) {
+        lastCounter = SDL_GetPerformanceCounter();
+        return target > 0 ? 1.0 / target : 1.0 / 60.0;
+    }
+    SDL_RendererInfo info{};
+    bool vsynced = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) / frequency;
+    // Without vsync, hold the frame rate the game asked for instead of spinning.
+    if (!vsynced && target > 0 && elapsed < 1.0 / target) {
+        SDL_Delay(static_cast<Uint32>((1.0 / target - elapsed) * 1000.0));
+        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) / frequency;
+    }
+    lastCounter = SDL_GetPerformanceCounter();
+    return elapsed;
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        engine.SetFocused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        engine.SetFocused(false);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        engine.SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        engine.SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        UpdateView();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlBackend::PollEvents(Engine& engine) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (input.Handle(e, engine.input, view, outputSize, outputPerWindow)) continue;
+        switch (e.type) {
+        case SDL_QUIT:
+            engine.RequestQuit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e.window, engine);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine.SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine.SetPaused(false);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlBackend::Render(Engine& engine) {
+    Camera* camera = Camera::Main();
+    graphics->BeginFrame(view.Size(), camera ? camera->backgroundColor : Color::Black());
+    engine.System<RenderSystem>().Draw(*graphics);
+    graphics->EndFrame({view.x, view.y, view.width, view.height});
+}
+
+Picture SdlBackend::Capture() const {
+    return graphics->Capture();
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) const {
+    Picture shot = Capture();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        shot.Pixels().data(), shot.Width(), shot.Height(), 32, shot.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error("Can't save {}: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!saved) Log::Error("Can't save {}: {}", file.string(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+} // namespace tf::engine

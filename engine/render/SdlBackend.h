@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/input/SdlInput.h"
+#include "engine/render/Backend.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Picture.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tf::engine {
+
+class SdlGraphics;
+
+struct SdlBackendOptions {
+    int width = 540;
+    int height = 960;
+    std::string title = "Tickforge";
+    // Empty: SDL's own choice. "offscreen" draws without any display.
+    std::string videoDriver;
+    bool softwareRenderer = false;
+    bool vsync = true;
+    bool hidden = false;
+    // > 0: every frame lasts exactly this long, as in the headless backend.
+    double fixedFrameTime = 0;
+};
+
+// A real window: the 9:16 view letterboxed into it, SDL's mouse and fingers as the engine's pointers,
+// focus and minimising as the engine's focus and pause, closing as a quit.
+class SdlBackend final : public Backend {
+public:
+    // Null, with the reason logged, when no window or renderer can be had.
+    static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool IsHeadless() const override { return false; }
+    double NextFrameTime(Engine& engine) override;
+    void PollEvents(Engine& engine) override;
+    void Render(Engine& engine) override;
+    Vec2 ScreenSize() const override { return view.Size(); }
+
+    // The last frame drawn, view only.
+    Picture Capture() const;
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+    std::string RendererName() const;
+    bool IsSoftware() const;
+    const Letterbox& View() const { return view; }
+    SdlGraphics& GetGraphics() { return *graphics; }
+
+private:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, const SdlBackendOptions& options);
+    void UpdateView();
+    void HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine);
+
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+    std::unique_ptr<SdlGraphics> graphics;
+    SdlInput input;
+    SdlBackendOptions options;
+    Letterbox view;
+    Vec2 outputSize;
+    Vec2 outputPerWindow{1, 1};
+    uint64_t lastCounter = 0;
+};
+
+} // namespace tf::engine
