@@ -1,0 +1,17 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace tf::engine {
+
+void Collider::OnEnable() {
+    physics = &Engine::Current().System<PhysicsWorld>();
+    physics->AddCollider(*this);
+}
+
+void Collider::OnDisable() {
+    physics->RemoveCollider(*this);
+}
+
+} // namespace tf::engine
