@@ -1,0 +1,261 @@
+#include "engine/render/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+using namespace tf::engine;
+
+namespace {
+
+constexpr Color kBackground = Color::Hex(0x1E2430);
+
+PicturePtr SolidPicture(Color c, int size = 32, float ppu = 16) {
+    Picture p(size, size, ppu);
+    Painter(p).Clear(c);
+    return std::make_shared<const Picture>(std::move(p));
+}
+
+bool Near(Color a, Color b, float tolerance = 0.03f) {
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
+}
+
+// Draws on SDL's offscreen driver with the software renderer, so it runs without any display.
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto made = SdlBackend::Create({.videoDriver = "offscreen",
+                                        .softwareRenderer = true,
+                                        .hidden = true,
+                                        .fixedFrameTime = 1.0 / 60.0});
+        ASSERT_NE(made, nullptr);
+        backend = made.get();
+        engine = std::make_unique<Engine>(std::move(made));
+        auto* go = GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        go->GetTransform().SetPosition({0, 0, -10});
+        camera = go->AddComponent<Camera>();
+        camera->orthographicSize = 15;
+        camera->backgroundColor = kBackground;
+    }
+
+    SpriteRenderer* AddSprite(PicturePtr picture, Vec3 at, int order = 0) {
+        auto* go = GameObject::Create("sprite");
+        go->GetTransform().SetPosition(at);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->sprite = std::move(picture);
+        r->sortingOrder = order;
+        return r;
+    }
+
+    // The colour drawn where a world point lands, read back from the frame.
+    Color PixelAt(const Picture& shot, Vec3 world) const {
+        Vec3 s = camera->WorldToScreenPoint(world);
+        int x = static_cast<int>(s.x), y = static_cast<int>(shot.Height() - s.y);
+        return shot.At(x, y).ToColor();
+    }
+
+    // Pixels of a view rectangle that differ from the background.
+    int InkIn(const Picture& shot, Vec2 min, Vec2 max) const {
+        int ink = 0;
+        for (int y = static_cast<int>(shot.Height() - max.y); y < static_cast<int>(shot.Height() - min.y);
+             ++y)
+            for (int x = static_cast<int>(min.x); x < static_cast<int>(max.x); ++x)
+                if (!Near(shot.At(x, y).ToColor(), kBackground, 0.1f)) ++ink;
+        return ink;
+    }
+
+    Picture Frame() {
+        engine->Step();
+        return backend->Capture();
+    }
+
+    SdlBackend* backend = nullptr;
+    std::unique_ptr<Engine> engine;
+    Camera* camera = nullptr;
+};
+
+TEST_F(SdlBackendTest, ViewIsThePortraitWindowAndTheCameraSeesThroughIt) {
+    EXPECT_TRUE(backend->IsSoftware());
+    EXPECT_EQ(backend->ScreenSize(), (Vec2{540, 960}));
+    Picture shot = Frame();
+    EXPECT_EQ(shot.Width(), 540);
+    EXPECT_EQ(shot.Height(), 960);
+    EXPECT_TRUE(Near(PixelAt(shot, {0, 0}), kBackground));
+}
+
+TEST_F(SdlBackendTest, SpritesLandWhereTheCameraPutsTheirWorldPoints) {
+    struct Case {
+        Vec3 at;
+        Color color;
+        float rotation;
+    };
+    const Case cases[] = {
+        {{0, 8}, Color::Hex(0xD2464B), 0},   // opponent board
+        {{0, -8}, Color::Hex(0x2BB3A3), 0},  // player board
+        {{6, -13}, Color::Hex(0xC9A227), 0}, // a holder, bottom right
+        {{-6, 12}, Color::Hex(0x34C759), 45} // rotated: drawn as triangles
+    };
+    for (const auto& c : cases)
+        AddSprite(SolidPicture(c.color), c.at)->GetTransform().SetEulerAngles({0, 0, c.rotation});
+    Picture shot = Frame();
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Near(PixelAt(shot, c.at), c.color)) << "at " << c.at.x << ", " << c.at.y;
+        // A 2 x 2 sprite does not reach 1.5 units to either side (1.42 for the rotated one).
+        EXPECT_TRUE(Near(PixelAt(shot, c.at + Vec3{1.5f, 0}), kBackground));
+        EXPECT_TRUE(Near(PixelAt(shot, c.at + Vec3{0, -1.5f}), kBackground));
+    }
+}
+
+TEST_F(SdlBackendTest, CameraMovesAndZoomsTheWorld) {
+    AddSprite(SolidPicture(Color::Hex(0xFF3B30)), {20, 0});
+    camera->GetTransform().SetPosition({20, 0, -10});
+    camera->orthographicSize = 25;
+    Picture shot = Frame();
+    EXPECT_TRUE(Near(shot.At(270, 480).ToColor(), Color::Hex(0xFF3B30)));
+    // 2 units at 960 / 50 pixels per unit: about 38 pixels wide.
+    EXPECT_TRUE(Near(shot.At(270 + 17, 480).ToColor(), Color::Hex(0xFF3B30)));
+    EXPECT_TRUE(Near(shot.At(270 + 22, 480).ToColor(), kBackground));
+}
+
+TEST_F(SdlBackendTest, HigherSortingOrderDrawsOnTopWhateverTheCreationOrder) {
+    AddSprite(SolidPicture(Color::Hex(0x0000FF)), {0, 0}, 5);
+    AddSprite(SolidPicture(Color::Hex(0x00FF00)), {0, 0}, 1);
+    AddSprite(SolidPicture(Color::Hex(0xFF0000)), {5, 0}, 0);
+    AddSprite(SolidPicture(Color::Hex(0xFFFF00)), {5, 0}, 0);
+    Picture shot = Frame();
+    EXPECT_TRUE(Near(PixelAt(shot, {0, 0}), Color::Hex(0x0000FF)));
+    EXPECT_TRUE(Near(PixelAt(shot, {5, 0}), Color::Hex(0xFFFF00))) << "equal orders: the later one on top";
+}
+
+TEST_F(SdlBackendTest, FlipMirrorsThePictureAboutItsPosition) {
+    Picture halves(32, 32, 16);
+    Painter paint(halves);
+    paint.FillRect({0, 0}, {16, 32}, Color::Hex(0x00FF00));
+    paint.FillRect({16, 0}, {32, 32}, Color::Hex(0x0000FF));
+    auto picture = std::make_shared<const Picture>(std::move(halves));
+    AddSprite(picture, {-4, 0});
+    AddSprite(picture, {4, 0})->flipX = true;
+    Picture shot = Frame();
+    EXPECT_TRUE(Near(PixelAt(shot, {-4.5f, 0}), Color::Hex(0x00FF00)));
+    EXPECT_TRUE(Near(PixelAt(shot, {-3.5f, 0}), Color::Hex(0x0000FF)));
+    EXPECT_TRUE(Near(PixelAt(shot, {3.5f, 0}), Color::Hex(0x0000FF)));
+    EXPECT_TRUE(Near(PixelAt(shot, {4.5f, 0}), Color::Hex(0x00FF00)));
+}
+
+TEST_F(SdlBackendTest, OverlayMaterialFlashesThePictureAndTintMultiplies) {
+    const Color base = Color::Hex(0x2040C0);
+    auto flash = std::make_shared<Material>();
+    flash->overlay = Color::White();
+    struct Case {
+        float x;
+        float amount;
+        Color tint;
+        Color expected;
+    };
+    const Case cases[] = {
+        {-6, 0, Color::White(), base},
+        {-2, 1, Color::White(), Color::White()},
+        {2, 0.5f, Color::White(), Color::Lerp(base, Color::White(), 0.5f)},
+        {6, 0, Color{0.5f, 1, 1, 1}, Color{base.r * 0.5f, base.g, base.b, 1}},
+    };
+    for (const auto& c : cases) {
+        auto* r = AddSprite(SolidPicture(base), {c.x, 0});
+        r->color = c.tint;
+        if (c.amount > 0) {
+            r->material = std::make_shared<Material>(*flash);
+            r->material->overlayAmount = c.amount;
+        }
+    }
+    Picture shot = Frame();
+    for (const auto& c : cases)
+        EXPECT_TRUE(Near(PixelAt(shot, {c.x, 0}), c.expected, 0.05f)) << "at x " << c.x;
+}
+
+TEST_F(SdlBackendTest, ShapesFillCirclesPolygonsAndLines) {
+    auto* circle = GameObject::Create("circle")->AddComponent<ShapeRenderer>();
+    circle->GetTransform().SetPosition({-5, 5});
+    circle->radius = 1;
+    circle->color = Color::Hex(0xFF0000);
+    auto* triangle = GameObject::Create("triangle")->AddComponent<ShapeRenderer>();
+    triangle->shape = ShapeRenderer::Shape::Polygon;
+    triangle->points = {{0, 0}, {4, 0}, {0, 4}};
+    triangle->color = Color::Hex(0x00FF00);
+    auto* line = GameObject::Create("line")->AddComponent<ShapeRenderer>();
+    line->shape = ShapeRenderer::Shape::Line;
+    line->points = {{-6, -6}, {6, -6}};
+    line->width = 0.5f;
+    line->color = Color::Hex(0x0000FF);
+    Picture shot = Frame();
+    EXPECT_TRUE(Near(PixelAt(shot, {-5, 5}), Color::Hex(0xFF0000)));
+    EXPECT_TRUE(Near(PixelAt(shot, {-5, 6.3f}), kBackground));
+    EXPECT_TRUE(Near(PixelAt(shot, {1, 1}), Color::Hex(0x00FF00)));
+    EXPECT_TRUE(Near(PixelAt(shot, {3, 3}), kBackground)) << "beyond the hypotenuse";
+    EXPECT_TRUE(Near(PixelAt(shot, {0, -6}), Color::Hex(0x0000FF)));
+    EXPECT_TRUE(Near(PixelAt(shot, {0, -6.5f}), kBackground));
+}
+
+TEST_F(SdlBackendTest, TextDrawsInkAroundItsPositionInItsColours) {
+    auto* text = GameObject::Create("label")->AddComponent<TextRenderer>();
+    text->text = "Round <color=#ff0000>1</color>";
+    text->fontSize = 2;
+    text->outlineWidth = 0;
+    Picture shot = Frame();
+    Vec3 at = camera->WorldToScreenPoint({0, 0});
+    int ink = InkIn(shot, {at.x - 120, at.y - 40}, {at.x + 120, at.y + 40});
+    EXPECT_GT(ink, 300);
+    EXPECT_EQ(InkIn(shot, {0, 0}, {540, at.y - 60}) + InkIn(shot, {0, at.y + 60}, {540, 960}), 0)
+        << "a one-line label stays on its line";
+    int red = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            if (Near(shot.At(x, y).ToColor(), Color::Hex(0xFF0000), 0.1f)) ++red;
+    EXPECT_GT(red, 20) << "the marked-up digit is red";
+}
+
+TEST_F(SdlBackendTest, VisibleCharacterLimitShowsOnlyTheFirstCharacters) {
+    auto* text = GameObject::Create("typewriter")->AddComponent<TextRenderer>();
+    text->text = "MMMMMMMM";
+    text->fontSize = 1.5f;
+    text->alignment = TextAlignment::Left;
+    text->GetTransform().SetPosition({-7, 0});
+    auto inkFor = [&](int limit) {
+        text->maxVisibleCharacters = limit;
+        return InkIn(Frame(), {0, 400}, {540, 560});
+    };
+    int none = inkFor(0), half = inkFor(4), all = inkFor(-1);
+    EXPECT_EQ(none, 0);
+    EXPECT_GT(half, 0);
+    EXPECT_NEAR(static_cast<float>(half) / static_cast<float>(all), 0.5f, 0.1f);
+}
+
+TEST_F(SdlBackendTest, ScreenshotIsWrittenAsPng) {
+    AddSprite(SolidPicture(Color::Hex(0xF2C14E)), {0, 0});
+    engine->Step();
+    auto file = std::filesystem::path(TICKFORGE_TEST_BINARY_DIR) / "render_screenshot.png";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(backend->SaveScreenshot(file));
+    std::ifstream in(file, std::ios::binary);
+    char signature[8] = {};
+    in.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowRequestsQuit) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    engine->Step();
+    EXPECT_TRUE(engine->QuitRequested());
+}
+
+} // namespace
