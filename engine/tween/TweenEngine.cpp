@@ -1,0 +1,288 @@
+#include "engine/tween/TweenEngine.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tf::engine {
+
+namespace {
+
+Vec3 ToVec3(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+Color ToColor(const float* v) {
+    return {v[0], v[1], v[2], v[3]};
+}
+Quat ToQuat(const float* v) {
+    return {v[0], v[1], v[2], v[3]};
+}
+void Store(float* out, Vec3 v) {
+    out[0] = v.x, out[1] = v.y, out[2] = v.z;
+}
+void Store(float* out, Quat q) {
+    out[0] = q.x, out[1] = q.y, out[2] = q.z, out[3] = q.w;
+}
+
+float& AxisOf(Vec3& v, uint8_t axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
+
+// Shortest-path interpolation; t beyond [0, 1] keeps turning the same way, so back and elastic curves
+// overshoot a rotation as they do a position.
+Quat Slerp(Quat a, Quat b, float t) {
+    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (d < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    float wa = 1 - t, wb = t;
+    if (d < 0.9995f) {
+        float theta = std::acos(d);
+        float s = std::sin(theta);
+        wa = std::sin((1 - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    Quat q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
+} // namespace
+
+TweenEngine::TweenEngine(int capacity) {
+    Grow(static_cast<size_t>(std::max(capacity, 1)));
+}
+
+TweenEngine* TweenEngine::Current() {
+    return Engine::HasCurrent() ? Engine::Current().tweens.get() : nullptr;
+}
+
+void TweenEngine::Grow(size_t slots) {
+    size_t first = Capacity();
+    size_t wanted = (slots + kChunkSize - 1) / kChunkSize;
+    for (size_t i = 0; i < wanted; ++i)
+        chunks.push_back(std::make_unique<TweenState[]>(kChunkSize));
+    size_t total = Capacity();
+    active.reserve(total);
+    ended.reserve(total);
+    freeSlots.reserve(total);
+    // Lowest slots first, so runs with the same inputs use the same slots.
+    for (size_t i = total; i > first; --i)
+        freeSlots.push_back(static_cast<uint32_t>(i - 1));
+}
+
+TweenHandle TweenEngine::Create(TweenKind kind, float duration) {
+    if (freeSlots.empty() && depth == 0) Sweep();
+    if (freeSlots.empty()) {
+        size_t capacity = Capacity();
+        Log::Warning("Tween capacity of {} reached; growing to {}", capacity, capacity * 2);
+        Grow(capacity);
+    }
+    uint32_t index = freeSlots.back();
+    freeSlots.pop_back();
+    TweenState& s = Slot(index);
+    s.alive = true;
+    s.kind = kind;
+    s.duration = std::max(duration, 0.0f);
+    active.push_back(index);
+    runningCount++;
+    return {index, s.generation};
+}
+
+const TweenState* TweenEngine::Resolve(TweenHandle h) const {
+    if (h.index >= Capacity()) return nullptr;
+    const TweenState& s = Slot(h.index);
+    return s.alive && s.generation == h.generation ? &s : nullptr;
+}
+
+TweenState* TweenEngine::Find(TweenHandle h) {
+    return const_cast<TweenState*>(Resolve(h));
+}
+
+bool TweenEngine::IsRunning(TweenHandle h) const {
+    return Resolve(h) != nullptr;
+}
+
+void TweenEngine::Kill(TweenHandle h) {
+    if (TweenState* s = Find(h)) End(*s);
+    if (depth == 0) Sweep();
+}
+
+void TweenEngine::KillTarget(const GameObject* target) {
+    if (!target) return;
+    for (uint32_t index : active) {
+        TweenState& s = Slot(index);
+        if (s.alive && s.hasTarget && s.target == target) End(s);
+    }
+    if (depth == 0) Sweep();
+}
+
+void TweenEngine::End(TweenState& s) {
+    s.alive = false;
+    runningCount--;
+    dirty = true;
+}
+
+void TweenEngine::Update(float dt, float unscaledDt) {
+    depth++;
+    for (size_t i = 0, n = active.size(); i < n; ++i) {
+        TweenState& s = Slot(active[i]);
+        if (s.alive) Step(s, s.realTime ? unscaledDt : dt);
+    }
+    depth--;
+    if (depth == 0) Sweep();
+}
+
+bool TweenEngine::Holds(TweenState& s, GameObject*& target) {
+    if (!s.alive) return false;
+    if (!s.hasTarget) return true;
+    target = s.target.Get();
+    if (target) return true;
+    End(s); // the object died: no callbacks
+    return false;
+}
+
+void TweenEngine::Step(TweenState& s, float dt) {
+    GameObject* target = nullptr;
+    if (!Holds(s, target)) return;
+    s.elapsed += dt;
+    if (s.elapsed < s.delay) return;
+    if (!s.started) {
+        s.started = true;
+        Begin(s, target);
+        if (s.onStart) {
+            s.onStart();
+            if (!Holds(s, target)) return;
+        }
+    }
+    double progress = s.duration > 0 ? (s.elapsed - s.delay) / s.duration : 1.0;
+    bool done = progress >= 1;
+    Apply(s, target, Easing::Evaluate(s.ease, done ? 1.0f : static_cast<float>(progress)));
+    if (!Holds(s, target)) return;
+    if (s.onUpdate) {
+        s.onUpdate();
+        if (!Holds(s, target)) return;
+    }
+    if (!done) return;
+    End(s);
+    if (s.onComplete) s.onComplete();
+}
+
+void TweenEngine::Begin(TweenState& s, GameObject* target) {
+    if (!target) return;
+    const Transform& t = target->GetTransform();
+    switch (s.kind) {
+    case TweenKind::Position:
+        Store(s.from, t.Position());
+        break;
+    case TweenKind::LocalPosition:
+        Store(s.from, t.LocalPosition());
+        break;
+    case TweenKind::PositionAxis: {
+        Vec3 p = t.Position();
+        s.from[0] = AxisOf(p, s.axis);
+        break;
+    }
+    case TweenKind::LocalPositionAxis: {
+        Vec3 p = t.LocalPosition();
+        s.from[0] = AxisOf(p, s.axis);
+        break;
+    }
+    case TweenKind::Scale:
+        Store(s.from, t.LocalScale());
+        break;
+    case TweenKind::Rotation:
+        Store(s.from, t.Rotation());
+        break;
+    case TweenKind::LocalRotation:
+        Store(s.from, t.LocalRotation());
+        break;
+    default:
+        break;
+    }
+}
+
+void TweenEngine::Apply(TweenState& s, GameObject* target, float e) {
+    switch (s.kind) {
+    case TweenKind::Call:
+        return;
+    case TweenKind::Float:
+        std::get<FloatSetter>(s.setter)(Lerp(s.from[0], s.to[0], e));
+        return;
+    case TweenKind::Vector:
+        std::get<VectorSetter>(s.setter)(Vec3::Lerp(ToVec3(s.from), ToVec3(s.to), e));
+        return;
+    case TweenKind::Colour:
+        std::get<ColorSetter>(s.setter)(Color::Lerp(ToColor(s.from), ToColor(s.to), e));
+        return;
+    default:
+        break;
+    }
+    if (!target) return;
+    Transform& t = target->GetTransform();
+    switch (s.kind) {
+    case TweenKind::Position:
+        t.SetPosition(Vec3::Lerp(ToVec3(s.from), ToVec3(s.to), e));
+        break;
+    case TweenKind::LocalPosition:
+        t.SetLocalPosition(Vec3::Lerp(ToVec3(s.from), ToVec3(s.to), e));
+        break;
+    case TweenKind::PositionAxis: {
+        // Only this axis: another tween may be moving the others at the same time.
+        Vec3 p = t.Position();
+        AxisOf(p, s.axis) = Lerp(s.from[0], s.to[0], e);
+        t.SetPosition(p);
+        break;
+    }
+    case TweenKind::LocalPositionAxis: {
+        Vec3 p = t.LocalPosition();
+        AxisOf(p, s.axis) = Lerp(s.from[0], s.to[0], e);
+        t.SetLocalPosition(p);
+        break;
+    }
+    case TweenKind::Scale:
+        t.SetLocalScale(Vec3::Lerp(ToVec3(s.from), ToVec3(s.to), e));
+        break;
+    case TweenKind::Rotation:
+        t.SetRotation(Slerp(ToQuat(s.from), ToQuat(s.to), e));
+        break;
+    case TweenKind::LocalRotation:
+        t.SetLocalRotation(Slerp(ToQuat(s.from), ToQuat(s.to), e));
+        break;
+    default:
+        break;
+    }
+}
+
+void TweenEngine::Sweep() {
+    if (!dirty) return;
+    dirty = false;
+    size_t kept = 0;
+    for (uint32_t index : active) {
+        if (Slot(index).alive)
+            active[kept++] = index;
+        else
+            ended.push_back(index);
+    }
+    active.resize(kept);
+    // Dropping a callback runs the destructors of its captures, which may kill or start tweens: the
+    // slots go back to the free list only once they are clean.
+    depth++;
+    for (size_t i = 0; i < ended.size(); ++i) {
+        TweenState& s = Slot(ended[i]);
+        uint32_t generation = s.generation + 1;
+        s = TweenState{};
+        s.generation = generation == 0 ? 1 : generation;
+    }
+    depth--;
+    for (uint32_t index : ended)
+        freeSlots.push_back(index);
+    ended.clear();
+    if (dirty) Sweep();
+}
+
+} // namespace tf::engine

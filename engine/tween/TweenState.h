@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/InlineFunction.h"
+
+#include <cstdint>
+#include <variant>
+
+namespace tf::engine {
+
+class GameObject;
+
+// What a tween drives. Transform kinds move their target object; the others call a setter.
+enum class TweenKind : uint8_t {
+    Call,
+    Float,
+    Vector,
+    Colour,
+    Position,
+    LocalPosition,
+    PositionAxis,
+    LocalPositionAxis,
+    Scale,
+    Rotation,
+    LocalRotation,
+};
+
+using TweenCallback = InlineFunction<void()>;
+using FloatSetter = InlineFunction<void(float)>;
+using VectorSetter = InlineFunction<void(Vec3)>;
+using ColorSetter = InlineFunction<void(Color)>;
+
+// One slot of the tween pool. Transform tweens read their start value when their delay is over, so a
+// delayed tween starts from wherever the object is by then.
+struct TweenState {
+    double elapsed = 0; // since creation, delay included
+    float delay = 0;
+    float duration = 0;
+    uint32_t generation = 1;
+    TweenKind kind = TweenKind::Call;
+    Ease ease = kDefaultEase;
+    uint8_t axis = 0;
+    bool alive = false;
+    bool started = false;
+    bool realTime = false;
+    bool hasTarget = false;
+    Ref<GameObject> target;
+    float from[4] = {};
+    float to[4] = {};
+    std::variant<std::monostate, FloatSetter, VectorSetter, ColorSetter> setter;
+    TweenCallback onStart;
+    TweenCallback onUpdate;
+    TweenCallback onComplete;
+};
+
+} // namespace tf::engine
