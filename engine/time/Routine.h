@@ -88,7 +88,8 @@ Wait WaitWhile(std::function<bool()> condition);
 
 struct ChildAwaiter {
     Routine::Handle child;
-    bool await_ready() const noexcept { return false; }
+    // Awaiting an empty routine has nothing to wait for.
+    bool await_ready() const noexcept { return !child; }
     void await_suspend(Routine::Handle parent) noexcept;
     void await_resume() const noexcept {}
 };
