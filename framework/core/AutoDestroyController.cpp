@@ -24,11 +24,6 @@ void AutoDestroyController::Unregister(AutoDestroy& autoDestroy) {
     if (it != autoDestroys.end()) it->Reset();
 }
 
-size_t AutoDestroyController::Count() const {
-    return static_cast<size_t>(std::count_if(autoDestroys.begin(), autoDestroys.end(),
-                                             [](const engine::Ref<AutoDestroy>& a) { return a.Get(); }));
-}
-
 void AutoDestroyController::Update() {
     float dt = engine::Time::UnscaledDeltaTime();
     // Ones registered during the walk start next frame.

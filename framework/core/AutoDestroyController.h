@@ -17,7 +17,6 @@ public:
 
     void Register(AutoDestroy& autoDestroy);
     void Unregister(AutoDestroy& autoDestroy);
-    size_t Count() const;
 
     void Update() override;
 
