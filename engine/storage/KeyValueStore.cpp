@@ -1,0 +1,66 @@
+// GCC 12 reports a false out-of-bounds access inside nlohmann::json in optimised builds.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tf::engine {
+
+KeyValueStore& KeyValueStore::Current() {
+    return Engine::Current().System<KeyValueStore>();
+}
+
+KeyValueStore::KeyValueStore() {
+    if (!DataFolder::Exists(FileName)) return;
+    std::string error;
+    auto text = DataFolder::Read(FileName, error);
+    if (!text) {
+        Log::Error("Key-value store unreadable, starting empty: {}", error);
+        return;
+    }
+    try {
+        auto json = nlohmann::json::parse(*text);
+        if (!json.is_object())
+            throw nlohmann::json::type_error::create(302, "the top level is not an object", &json);
+        for (auto& [key, value] : json.items())
+            entries[key] = value.get<std::string>();
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("Key-value store {} is broken, starting empty: {}", FileName, e.what());
+    }
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = entries.find(key);
+    return it == entries.end() ? fallback : it->second;
+}
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    entries[key] = value;
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return entries.contains(key);
+}
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+    entries.erase(key);
+}
+
+void KeyValueStore::DeleteAll() {
+    entries.clear();
+}
+
+bool KeyValueStore::Flush() {
+    // Text that is not valid UTF-8 is stored with replacement characters rather than lost.
+    std::string text = nlohmann::json(entries).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string error;
+    if (DataFolder::Write(FileName, text, error)) return true;
+    Log::Error("Key-value store not written: {}", error);
+    return false;
+}
+
+} // namespace tf::engine

@@ -1,0 +1,95 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include "engine/storage/StorageFixture.h"
+
+using tf::engine::KeyValueStore;
+using tf::engine::Log;
+
+namespace {
+
+class KeyValueStoreTest : public StorageFixture {
+protected:
+    KeyValueStore& Store() { return KeyValueStore::Current(); }
+};
+
+TEST_F(KeyValueStoreTest, FlushedEntriesSurviveARestart) {
+    Store().SetString("name", "Ada \"the\" \xc3\xa9");
+    Store().SetString("empty", "");
+    ASSERT_TRUE(Store().Flush());
+    Store().SetString("late", "never flushed");
+    Restart();
+    EXPECT_EQ(Store().GetString("name"), "Ada \"the\" \xc3\xa9");
+    EXPECT_TRUE(Store().HasKey("empty"));
+    EXPECT_EQ(Store().GetString("empty", "fallback"), "");
+    EXPECT_FALSE(Store().HasKey("late"));
+    EXPECT_EQ(Store().GetString("late", "fallback"), "fallback");
+}
+
+TEST_F(KeyValueStoreTest, DeletesKeysOneByOneOrAll) {
+    Store().SetString("a", "1");
+    Store().SetString("b", "2");
+    Store().SetString("c", "3");
+    Store().DeleteKey("b");
+    Store().DeleteKey("missing");
+    EXPECT_TRUE(Store().HasKey("a"));
+    EXPECT_FALSE(Store().HasKey("b"));
+    ASSERT_TRUE(Store().Flush());
+    Restart();
+    EXPECT_EQ(Store().GetString("c"), "3");
+    Store().DeleteAll();
+    EXPECT_FALSE(Store().HasKey("a"));
+    ASSERT_TRUE(Store().Flush());
+    Restart();
+    EXPECT_FALSE(Store().HasKey("a"));
+    EXPECT_FALSE(Store().HasKey("c"));
+}
+
+TEST_F(KeyValueStoreTest, BrokenFileStartsEmptyAndIsReported) {
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"not json", "{\"a\":\"1\""},
+        {"not an object", "[\"a\"]"},
+        {"a value that is not text", "{\"a\":1}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.reset();
+        WriteRaw(KeyValueStore::FileName, c.content);
+        Log::ClearCaptured();
+        Start();
+        EXPECT_FALSE(Store().HasKey("a"));
+        EXPECT_TRUE(Log::WasLogged("Key-value store", spdlog::level::err));
+        Store().SetString("b", "2");
+        EXPECT_TRUE(Store().Flush());
+    }
+}
+
+TEST_F(KeyValueStoreTest, WriteTornByACrashLeavesTheLastFlush) {
+    Store().SetString("state", "old");
+    ASSERT_TRUE(Store().Flush());
+    // What a crash in the middle of the next flush leaves behind.
+    WriteRaw(std::string(KeyValueStore::FileName) + ".tmp", "{\"state\":\"ne");
+    Restart();
+    EXPECT_EQ(Store().GetString("state"), "old");
+    Store().SetString("state", "new");
+    ASSERT_TRUE(Store().Flush());
+    Restart();
+    EXPECT_EQ(Store().GetString("state"), "new");
+    EXPECT_FALSE(std::filesystem::exists(folder / (std::string(KeyValueStore::FileName) + ".tmp")));
+}
+
+TEST_F(KeyValueStoreTest, FailedFlushIsReportedAndKeepsTheOldFile) {
+    Store().SetString("state", "old");
+    ASSERT_TRUE(Store().Flush());
+    std::filesystem::create_directory(folder / (std::string(KeyValueStore::FileName) + ".tmp"));
+    Store().SetString("state", "new");
+    EXPECT_FALSE(Store().Flush());
+    EXPECT_TRUE(Log::WasLogged("Key-value store not written", spdlog::level::err));
+    Restart();
+    EXPECT_EQ(Store().GetString("state"), "old");
+}
+
+} // namespace
