@@ -54,32 +54,24 @@ AudioClipPtr Bloop(const std::string& name, float pitch) {
     return s.Render(name, 0.55f);
 }
 
-// A small metal tooth snapping past: two bright partials and a breath of noise.
-AudioClipPtr GearTick(const std::string& name, float pitch) {
-    AudioSynth s;
-    s.Add({.duration = 0.05f, .frequency = 2900 * pitch, .volume = 0.6f, .attack = 0.001f, .decay = 0.009f});
-    s.Add({.duration = 0.04f, .frequency = 4350 * pitch, .volume = 0.35f, .attack = 0.001f, .decay = 0.006f});
-    s.Add({.duration = 0.03f,
-           .frequency = 1,
-           .volume = 0.5f,
-           .wave = Waveform::Noise,
-           .attack = 0.001f,
-           .decay = 0.004f,
-           .lowPass = 7000});
-    return s.Render(name, 0.45f);
-}
-
-// A gear turning a notch: three ticks, the first strongest.
-AudioClipPtr Ratchet(const std::string& name) {
+// A gear turning a notch: three metal teeth snapping past, the first strongest, over a low creak.
+AudioClipPtr Ratchet(const std::string& name, float pitch) {
     AudioSynth s;
     for (int i = 0; i < 3; ++i) {
         float at = 0.045f * static_cast<float>(i), level = 1.0f - 0.25f * static_cast<float>(i);
+        float tooth = (2900 - 150.0f * static_cast<float>(i)) * pitch;
         s.Add({.start = at,
                .duration = 0.04f,
-               .frequency = 2500 - 150.0f * static_cast<float>(i),
+               .frequency = tooth,
                .volume = 0.6f * level,
                .attack = 0.001f,
                .decay = 0.008f});
+        s.Add({.start = at,
+               .duration = 0.03f,
+               .frequency = tooth * 1.5f,
+               .volume = 0.3f * level,
+               .attack = 0.001f,
+               .decay = 0.005f});
         s.Add({.start = at,
                .duration = 0.025f,
                .frequency = 1,
@@ -90,8 +82,8 @@ AudioClipPtr Ratchet(const std::string& name) {
                .lowPass = 6000});
     }
     s.Add({.duration = 0.16f,
-           .frequency = 140,
-           .endFrequency = 110,
+           .frequency = 140 * pitch,
+           .endFrequency = 110 * pitch,
            .volume = 0.25f,
            .wave = Waveform::Triangle,
            .decay = 0.05f});
@@ -148,10 +140,10 @@ AudioClipPtr SoftTick(const std::string& name) {
     return s.Render(name, 0.25f);
 }
 
-// The classic two-note coin: a short B, then a ringing E above it.
-AudioClipPtr Coin(const std::string& name, int times) {
+// The classic two-note coin, three times over and climbing: a short B, then a ringing E above it.
+AudioClipPtr Coins(const std::string& name) {
     AudioSynth s;
-    for (int i = 0; i < times; ++i) {
+    for (int i = 0; i < 3; ++i) {
         float at = 0.09f * static_cast<float>(i);
         int lift = 2 * i;
         s.Add({.start = at,
@@ -421,15 +413,13 @@ const std::map<std::string, Recipe>& Recipes() {
         {"bloop_1", [](const std::string& n) { return Bloop(n, 1.0f); }},
         {"bloop_2", [](const std::string& n) { return Bloop(n, 1.15f); }},
         {"bloop_3", [](const std::string& n) { return Bloop(n, 0.88f); }},
-        {"gear_tick_1", [](const std::string& n) { return GearTick(n, 1.0f); }},
-        {"gear_tick_2", [](const std::string& n) { return GearTick(n, 0.86f); }},
-        {"ratchet", Ratchet},
+        {"ratchet_1", [](const std::string& n) { return Ratchet(n, 1.0f); }},
+        {"ratchet_2", [](const std::string& n) { return Ratchet(n, 0.9f); }},
         {"thunk", Thunk},
         {"click", [](const std::string& n) { return Click(n, 0.5f); }},
         {"tap", [](const std::string& n) { return Click(n, 0.3f); }},
         {"tick_soft", SoftTick},
-        {"coin", [](const std::string& n) { return Coin(n, 1); }},
-        {"coins", [](const std::string& n) { return Coin(n, 3); }},
+        {"coins", Coins},
         {"success", Success},
         {"sparkle", Sparkle},
         {"glint", Glint},

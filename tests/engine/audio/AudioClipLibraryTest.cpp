@@ -59,7 +59,7 @@ TEST(AudioClipLibraryTest, ClipsAreBuiltOnceAndDifferFromEachOther) {
 TEST(AudioClipLibraryTest, UnknownNamesHaveNoClip) {
     EXPECT_FALSE(AudioClipLibrary::Has("trombone"));
     EXPECT_EQ(AudioClipLibrary::Get("trombone"), nullptr);
-    EXPECT_TRUE(AudioClipLibrary::Has("coin"));
+    EXPECT_TRUE(AudioClipLibrary::Has("coins"));
 }
 
 } // namespace

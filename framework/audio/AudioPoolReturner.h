@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "framework/audio/AudioClipPoolItem.h"
+
+#include <memory>
+
+namespace tf {
+
+class AudioController;
+
+// Sits on a pooled sound source and hands it back to the controller whenever the object is switched off.
+class AudioPoolReturner : public engine::Component {
+public:
+    std::shared_ptr<AudioClipPoolItem> audioClipPoolItem;
+
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    // Shared by every returner; a controller that is gone (its scene unloaded) takes nothing back.
+    static engine::Ref<AudioController>& Controller();
+};
+
+} // namespace tf
