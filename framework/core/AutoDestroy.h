@@ -30,6 +30,7 @@ public:
     float GetTimerPerc() const;
     float GetCurrentTimer() const { return currentTimer; }
 
+    // One frame of the countdown; the controller calls it.
     void Step(float unscaledDeltaTime);
 
     void Awake() override;
@@ -39,7 +40,8 @@ public:
 private:
     void StartCountdown();
     void Finish(float dt);
-    // Whether the object's position lies in the main camera's view, with a margin of 0.1 on each side.
+    // Whether the object's position lies in the main camera's view, with a margin of 0.1 on each side;
+    // without a camera nothing is in view.
     bool IsInView(float minDepth) const;
 
     engine::Ref<AutoDestroyController> controller;
