@@ -1,0 +1,73 @@
+#include "framework/data/SheetRow.h"
+
+#include "framework/data/CellParse.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace tf {
+
+namespace {
+
+template <class T, class Parse>
+T Typed(SheetRow& row, const std::string* cell, std::string_view column, const char* type, Parse parse) {
+    if (!cell) return T{};
+    if (auto value = parse(*cell)) return *value;
+    row.Fail(column, fmt::format("not {} ({})", type, column));
+    return T{};
+}
+
+} // namespace
+
+SheetRow::SheetRow(const std::string& file_, const CSVTable& table_, size_t index_,
+                   std::vector<DataProblem>& problems_)
+    : file(file_), table(table_), index(index_), problems(problems_) {}
+
+int SheetRow::ColumnNumber(std::string_view column) const {
+    auto it = std::find(table.Columns.begin(), table.Columns.end(), column);
+    return it == table.Columns.end() ? 0 : int(it - table.Columns.begin()) + 1;
+}
+
+const std::string* SheetRow::Cell(std::string_view column) {
+    const CSVRow& row = table.Rows[index];
+    if (auto it = row.find(std::string(column)); it != row.end()) return &it->second;
+    int number = ColumnNumber(column);
+    std::string message = number == 0 ? fmt::format("the sheet has no column '{}'", column)
+                                      : fmt::format("the line ends before column '{}'", column);
+    problems.push_back({file, Line(), number, "", std::move(message)});
+    ok = false;
+    return nullptr;
+}
+
+std::string SheetRow::String(std::string_view column) {
+    const std::string* cell = Cell(column);
+    return cell ? *cell : std::string();
+}
+
+int SheetRow::Int(std::string_view column) {
+    return Typed<int>(*this, Cell(column), column, "an int", ParseIntCell);
+}
+
+float SheetRow::Float(std::string_view column) {
+    return Typed<float>(*this, Cell(column), column, "a float", ParseFloatCell);
+}
+
+bool SheetRow::Bool(std::string_view column) {
+    return Typed<bool>(*this, Cell(column), column, "True or False", ParseBoolCell);
+}
+
+bool SheetRow::IsEmpty(std::string_view column) const {
+    const CSVRow& row = table.Rows[index];
+    auto it = row.find(std::string(column));
+    return it == row.end() || it->second.empty();
+}
+
+void SheetRow::Fail(std::string_view column, std::string message) {
+    const CSVRow& row = table.Rows[index];
+    auto it = row.find(std::string(column));
+    problems.push_back(
+        {file, Line(), ColumnNumber(column), it == row.end() ? "" : it->second, std::move(message)});
+    ok = false;
+}
+
+} // namespace tf

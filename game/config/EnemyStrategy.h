@@ -1,0 +1,23 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace tf {
+
+// One opponent difficulty, as the enemy board AI plays it.
+struct EnemyStrategy {
+    int ExtraCogsAtStart = 0;
+    int ExtraCogsPerTurn = 0;
+    float MergeChance = 0.85f;
+    int MergeMinimumPieces = 8;
+    float ReconnectChance = 1.0f;
+    float TickerConnectChance = 1.0f;
+    float SpawnAtTickerChance = 0.5f;
+    int ExtraUnitLevels = 0;
+    int BuyLimitPerTurn = 2;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(EnemyStrategy, ExtraCogsAtStart, ExtraCogsPerTurn, MergeChance,
+                                   MergeMinimumPieces, ReconnectChance, TickerConnectChance,
+                                   SpawnAtTickerChance, ExtraUnitLevels, BuyLimitPerTurn)
+
+} // namespace tf
