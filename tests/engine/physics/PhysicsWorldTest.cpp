@@ -78,6 +78,18 @@ TEST_F(QueryTest, RaycastHitsATurnedBoxOnItsCorner) {
     EXPECT_NEAR(hit->point.x, 3 + std::sqrt(0.5f), 1e-4);
 }
 
+TEST_F(PhysicsTest, OffsetShapeTurnsWithItsBody) {
+    auto* go = Circle("arm", {10, 0}, 0.3f, RigidbodyType2D::Kinematic);
+    go->GetComponent<CircleCollider2D>()->SetOffset({1, 0});
+    EXPECT_EQ(Physics().OverlapCircle({11, 0}, 0.1f).size(), 1u);
+
+    go->GetTransform().SetEulerAngles({0, 0, 90});
+    engine.Step();
+    EXPECT_EQ(Physics().OverlapCircle({10, 1}, 0.1f).size(), 1u);
+    EXPECT_TRUE(Physics().OverlapCircle({11, 0}, 0.1f).empty());
+    EXPECT_TRUE(Physics().OverlapCircle({10, 0}, 0.1f).empty()) << "nothing at the body's own centre";
+}
+
 TEST_F(PhysicsTest, BodiesKeptAcrossASceneLoadCarryOnAndTheRestAreGone) {
     engine.scenes.Register("one", [] { Circle("scenery", {0, 0}); });
     engine.scenes.Register("two", [] {});
