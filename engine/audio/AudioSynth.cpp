@@ -29,35 +29,38 @@ float Oscillate(Waveform wave, float phase, Random& noise) {
     return 0;
 }
 
-float Envelope(const Tone& t, float time) {
-    float level = time < t.attack ? time / t.attack : 1;
-    if (t.decay > 0 && time >= t.attack) level = std::exp(-(time - t.attack) / t.decay);
-    float release = std::min(0.01f, t.duration * 0.3f);
-    float remaining = t.duration - time;
-    if (remaining < release) level *= std::max(0.0f, remaining / release);
-    return level;
-}
-
+// Pitch glide and decay advance by a constant factor per sample, which keeps exp() out of the loop.
 void RenderTone(const Tone& t, std::vector<float>& out, bool loop, Random& noise) {
     if (out.empty() || t.duration <= 0) return;
     auto first = static_cast<size_t>(std::lround(std::max(0.0f, t.start) * kRate));
     auto count = static_cast<size_t>(t.duration * kRate);
     float alpha = t.lowPass > 0 ? 1 - std::exp(-kTwoPi * t.lowPass / kRate) : 1;
-    float glide = t.endFrequency > 0 ? std::log(t.endFrequency / t.frequency) : 0;
-    float phase = 0, filtered = 0;
-    for (size_t i = 0; i < count; ++i) {
-        size_t at = first + i;
-        if (at >= out.size()) {
-            if (!loop) break;
-            at %= out.size();
+    float glideStep =
+        t.endFrequency > 0 ? std::pow(t.endFrequency / t.frequency, 1 / (t.duration * kRate)) : 1;
+    float decayStep = t.decay > 0 ? std::exp(-1 / (t.decay * kRate)) : 1;
+    float release = std::min(0.01f, t.duration * 0.3f);
+    float frequency = t.frequency, decayed = 1, phase = 0, filtered = 0;
+    if (!loop) count = std::min(count, out.size() > first ? out.size() - first : 0);
+    float time = 0;
+    for (size_t i = 0, at = first % out.size(); i < count; ++i, time += 1 / kRate) {
+        if (at == out.size()) at = 0;
+        float level = 1;
+        if (time < t.attack) {
+            level = time / t.attack;
+        } else {
+            level = decayed;
+            decayed *= decayStep;
         }
-        float time = static_cast<float>(i) / kRate;
-        float frequency = t.frequency * std::exp(glide * time / t.duration);
-        if (t.vibrato > 0) frequency *= std::exp2(t.vibrato / 12 * std::sin(kTwoPi * 5.5f * time));
-        phase += frequency / kRate;
-        phase -= std::floor(phase);
+        if (float remaining = t.duration - time; remaining < release)
+            level *= std::max(0.0f, remaining / release);
+
+        float f = frequency;
+        if (t.vibrato > 0) f *= std::exp2(t.vibrato / 12 * std::sin(kTwoPi * 5.5f * time));
+        frequency *= glideStep;
+        phase += f / kRate;
+        if (phase >= 1) phase -= 1;
         filtered += alpha * (Oscillate(t.wave, phase, noise) - filtered);
-        out[at] += filtered * Envelope(t, time) * t.volume;
+        out[at++] += filtered * level * t.volume;
     }
 }
 
