@@ -1,0 +1,305 @@
+// GCC 12 reports a false out-of-bounds access inside nlohmann::json in optimised builds.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
+#include "framework/save/Database.h"
+
+#include "NrbfBuilder.h"
+#include "SaveFixture.h"
+#include "framework/save/DateTime.h"
+
+#include <optional>
+#include <set>
+#include <vector>
+
+using tf::Database;
+using tf::DateTime;
+using tf::NrbfStream;
+using tf::engine::Log;
+
+namespace {
+
+struct Rank {
+    std::string Name;
+    int Score = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rank, Name, Score)
+
+class DatabaseTest : public SaveFixture {
+protected:
+    // Starts a run whose save file holds the given JSON text.
+    void RestartWithSavedJson(const std::string& json) {
+        engine.reset();
+        WriteSaveFile(NrbfStream::Write(json));
+        Restart();
+    }
+
+    template <class T>
+    struct ReadCase {
+        const char* saved;         // the JSON of the saved value
+        std::optional<T> expected; // empty: the read fails and answers the default
+    };
+    template <class T>
+    void ExpectReads(std::initializer_list<ReadCase<T>> cases, T fallback) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.saved);
+            RestartWithSavedJson(std::string(R"({"k":{"value":)") + c.saved + "}}");
+            Log::ClearCaptured();
+            EXPECT_EQ(Db().GetData<T>("k", fallback), c.expected.value_or(fallback));
+            EXPECT_EQ(Log::WasLogged("'k' cannot be read as the requested type", spdlog::level::err),
+                      !c.expected.has_value());
+        }
+    }
+    // A good state in both copies, then a save file with other bytes.
+    void SaveCoinsThenBreakTheFile(const std::string& bytes) {
+        Db().SetData("coins", 42, true);
+        ASSERT_TRUE(Db().ForceWriteSave());
+        engine.reset();
+        WriteSaveFile(bytes);
+        Log::ClearCaptured();
+        Restart();
+    }
+};
+
+TEST_F(DatabaseTest, UnsavedValueLivesOnlyForThisRun) {
+    Db().SetData("run_only", 7, false);
+    Db().SetData("kept", 1, true);
+    EXPECT_EQ(Db().GetData("run_only", 0), 7);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    EXPECT_EQ(SavedJson(), R"({"kept":{"value":1}})");
+    Restart();
+    EXPECT_EQ(Db().GetData("run_only", -1), -1);
+    EXPECT_EQ(Db().GetData("kept", -1), 1);
+}
+
+TEST_F(DatabaseTest, KeyOnceSavedIsSavedWithItsLatestValue) {
+    Db().SetData("k", 1, true);
+    Db().SetData("k", 2, false);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    Restart();
+    EXPECT_EQ(Db().GetData("k", 0), 2);
+    // After a load both dictionaries hold their own wrapper; a write must reach the saved one too.
+    Db().SetData("k", 3, false);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    Restart();
+    EXPECT_EQ(Db().GetData("k", 0), 3);
+}
+
+TEST_F(DatabaseTest, SavedTextIsCompactWithOneWrapperPerKey) {
+    Db().SetData("a", true, true);
+    Db().SetData("b", 5, true);
+    Db().SetData("c", int64_t{5000000000}, true);
+    Db().SetData("d", 0.1f, true);
+    Db().SetData("e", "x", true);
+    Db().SetData("f", std::vector<std::string>{"b", "a"}, true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    std::string expected =
+        R"({"a":{"value":true},"b":{"value":5},"c":{"value":5000000000},"d":{"value":0.1},)"
+        R"("e":{"value":"x"},"f":{"value":["b","a"]}})";
+    EXPECT_EQ(SavedJson(), expected);
+    EXPECT_EQ(KeyValueCopyOnDisk(), expected);
+}
+
+TEST_F(DatabaseTest, AbsentKeyAnswersTheDefaultAndStaysAbsent) {
+    EXPECT_EQ(Db().GetData("missing", 3), 3);
+    EXPECT_EQ(Db().GetData("missing", 9), 9);
+    EXPECT_EQ(Db().GetData("missing", "text"), "text");
+    ASSERT_TRUE(Db().ForceWriteSave());
+    EXPECT_EQ(SavedJson(), "{}");
+}
+
+TEST_F(DatabaseTest, IntegerReadsAfterARestartAreExact) {
+    ExpectReads<int>({{"5", 5},
+                      {"-2147483648", -2147483648},
+                      {"2.5", std::nullopt},
+                      {"5.0", std::nullopt},
+                      {"3000000000", std::nullopt},
+                      {"\"5\"", std::nullopt},
+                      {"true", std::nullopt},
+                      {"null", std::nullopt}},
+                     -1);
+    ExpectReads<int64_t>({{"3000000000", 3000000000}, {"9223372036854775808", std::nullopt}}, -1);
+}
+
+TEST_F(DatabaseTest, OtherTypedReadsAfterARestart) {
+    ExpectReads<float>(
+        {{"5", 5.0f}, {"0.1", 0.1f}, {"-2.5", -2.5f}, {"1e39", std::nullopt}, {"\"x\"", std::nullopt}},
+        -1.0f);
+    ExpectReads<bool>({{"true", true}, {"false", false}, {"1", std::nullopt}}, true);
+    ExpectReads<std::string>({{"\"h\\u00e9\"", "h\xc3\xa9"}, {"5", std::nullopt}}, "d");
+}
+
+TEST_F(DatabaseTest, FailedReadLeavesTheStoredValueForTheNextWrite) {
+    RestartWithSavedJson(R"({"k":{"value":2.5}})");
+    EXPECT_EQ(Db().GetData("k", 0), 0);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    EXPECT_EQ(SavedJson(), R"({"k":{"value":2.5}})");
+}
+
+TEST_F(DatabaseTest, ValueOfAnotherTypeIsConvertedWithinTheRun) {
+    Db().SetData("n", 5, true);
+    EXPECT_EQ(Db().GetData<int64_t>("n", 0), 5);
+    EXPECT_EQ(Db().GetData<float>("n", 0), 5.0f);
+    Db().SetData("f", 2.5f, true);
+    EXPECT_EQ(Db().GetData("f", 0), 0);
+    EXPECT_TRUE(Log::WasLogged("'f' cannot be read as the requested type", spdlog::level::err));
+    Db().SetData("big", int64_t{3000000000}, true);
+    EXPECT_EQ(Db().GetData("big", 0), 0);
+}
+
+TEST_F(DatabaseTest, StructuredValuesRoundTrip) {
+    Db().SetData("list", std::vector<std::string>{"b", "a", "b"}, true);
+    Db().SetData("set", std::set<std::string>{"y", "x"}, true);
+    DateTime when = *DateTime::Parse("2024-03-09T14:05:00.1234567+01:00");
+    Db().SetData("when", when, true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    EXPECT_NE(SavedJson().find(R"("when":{"value":"2024-03-09T14:05:00.1234567+01:00"})"), std::string::npos);
+    Restart();
+    EXPECT_EQ(Db().GetData("list", std::vector<std::string>{}), (std::vector<std::string>{"b", "a", "b"}));
+    EXPECT_EQ(Db().GetData("set", std::set<std::string>{}), (std::set<std::string>{"x", "y"}));
+    EXPECT_EQ(Db().GetData("when", DateTime{}), when);
+    EXPECT_EQ(Db().GetData("list", std::set<std::string>{}), (std::set<std::string>{"a", "b"}));
+}
+
+TEST_F(DatabaseTest, SharedRecordIsSavedAsItsOwnerLeftIt) {
+    auto rank = std::make_shared<Rank>(Rank{"YOU", 3});
+    Db().SetData("rank", rank, true);
+    rank->Score = 9;
+    ASSERT_TRUE(Db().ForceWriteSave());
+    EXPECT_EQ(SavedJson(), R"({"rank":{"value":{"Name":"YOU","Score":9}}})");
+    Restart();
+    auto loaded = Db().GetData<std::shared_ptr<Rank>>("rank", nullptr);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Score, 9);
+    EXPECT_EQ(Db().GetData<std::shared_ptr<Rank>>("rank", nullptr), loaded);
+    loaded->Name = "Ada";
+    ASSERT_TRUE(Db().ForceWriteSave());
+    Restart();
+    EXPECT_EQ(Db().GetData<std::shared_ptr<Rank>>("rank", nullptr)->Name, "Ada");
+}
+
+TEST_F(DatabaseTest, TextThatIsNotUtf8IsSavedWithReplacements) {
+    Db().SetData("name", std::string("A\xff"), true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    EXPECT_EQ(SavedJson(), "{\"name\":{\"value\":\"A\xef\xbf\xbd\"}}");
+}
+
+TEST_F(DatabaseTest, ResetForgetsTheSaveButNotThisRun) {
+    Db().SetData("coins", 5, true);
+    Store().SetString("other", "x");
+    ASSERT_TRUE(Db().ForceWriteSave());
+    Db().ForceResetSave();
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    EXPECT_FALSE(tf::engine::KeyValueStore().HasKey("other"));
+    EXPECT_EQ(KeyValueCopyOnDisk(), "");
+    EXPECT_EQ(Db().GetData("coins", 0), 5);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    EXPECT_EQ(SavedJson(), "{}");
+    Restart();
+    EXPECT_EQ(Db().GetData("coins", 0), 0);
+}
+
+TEST_F(DatabaseTest, MissingFileLoadsTheKeyValueCopyQuietly) {
+    Db().SetData("coins", 42, true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    engine.reset();
+    std::filesystem::remove(SaveFile());
+    Log::ClearCaptured();
+    Restart();
+    EXPECT_EQ(Db().GetData("coins", 0), 42);
+    EXPECT_FALSE(Log::WasLogged("", spdlog::level::err));
+}
+
+TEST_F(DatabaseTest, FileWithEmptyTextStartsEmptyWhateverTheCopyHolds) {
+    SaveCoinsThenBreakTheFile(NrbfStream::Write(""));
+    EXPECT_EQ(Db().GetData("coins", 0), 0);
+    EXPECT_FALSE(Log::WasLogged("", spdlog::level::err));
+}
+
+TEST_F(DatabaseTest, UnreadableFileFallsBackToTheKeyValueCopy) {
+    NrbfBuilder::Ids ids;
+    auto upToString = NrbfBuilder().Header(ids).Library(ids).Class(ids);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an empty file", "", "ends before the header record"},
+        {"another format", std::string("\x89PNG\r\n\x1a\n", 8), "expected the header record"},
+        {"another record sequence", NrbfBuilder(upToString).Byte(10).End().bytes,
+         "expected the string record"},
+        {"a length beyond the end", NrbfBuilder(upToString).Byte(6).Int32(3).Length(99).Raw("{}").End().bytes,
+         "claims 99 bytes"},
+        {"a length of six bytes",
+         NrbfBuilder(upToString).Byte(6).Int32(3).Raw("\x80\x80\x80\x80\x80\x01").bytes, "more than 5 bytes"},
+        {"JSON that does not parse", NrbfStream::Write(R"({"coins":{"value":)"), "parse error"},
+        {"JSON that is not an object", NrbfStream::Write("[1,2]"), "not an object"},
+        {"a key without its wrapper", NrbfStream::Write(R"({"coins":7})"), "holds no object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveCoinsThenBreakTheFile(c.bytes);
+        EXPECT_EQ(Db().GetData("coins", 0), 42);
+        EXPECT_TRUE(Log::WasLogged("Save file savefile.sav is unreadable", spdlog::level::err));
+        EXPECT_TRUE(Log::WasLogged(c.reason, spdlog::level::err));
+    }
+}
+
+TEST_F(DatabaseTest, FileCutAtAnyOffsetFallsBackToTheKeyValueCopy) {
+    Db().SetData("coins", 42, true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    std::string newer = NrbfStream::Write(R"({"coins":{"value":7}})");
+    for (size_t cut = 0; cut <= newer.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        engine.reset();
+        WriteSaveFile(newer.substr(0, cut));
+        Log::ClearCaptured();
+        Restart();
+        bool whole = cut == newer.size();
+        EXPECT_EQ(Db().GetData("coins", 0), whole ? 7 : 42);
+        EXPECT_EQ(Log::WasLogged("is unreadable", spdlog::level::err), !whole);
+    }
+}
+
+TEST_F(DatabaseTest, BrokenFileAndBrokenCopyStillStart) {
+    Store().SetString(Database::KeyValueCopyKey, "{\"coins\":");
+    ASSERT_TRUE(Store().Flush());
+    engine.reset();
+    WriteSaveFile("garbage");
+    Restart();
+    EXPECT_EQ(Db().GetData("coins", 0), 0);
+    EXPECT_TRUE(Log::WasLogged("Save file savefile.sav is unreadable", spdlog::level::err));
+    EXPECT_TRUE(Log::WasLogged("unreadable too, starting with no saved state", spdlog::level::err));
+    Db().SetData("coins", 1, true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    Restart();
+    EXPECT_EQ(Db().GetData("coins", 0), 1);
+}
+
+TEST_F(DatabaseTest, FailedWriteKeepsTheLastSaveAndTheCopy) {
+    Db().SetData("coins", 1, true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    std::filesystem::create_directory(folder / "savefile.sav.tmp");
+    Db().SetData("coins", 2, true);
+    EXPECT_FALSE(Db().ForceWriteSave());
+    EXPECT_TRUE(Log::WasLogged("Save file not written", spdlog::level::err));
+    EXPECT_EQ(SavedJson(), R"({"coins":{"value":1}})");
+    EXPECT_EQ(KeyValueCopyOnDisk(), R"({"coins":{"value":1}})");
+    Restart();
+    EXPECT_EQ(Db().GetData("coins", 0), 1);
+}
+
+TEST_F(DatabaseTest, SavedStateSaysWhereItCameFrom) {
+    EXPECT_EQ(Database::ReadSavedState().source, Database::SavedState::Source::Nothing);
+    Db().SetData("coins", 3, true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    auto fromFile = Database::ReadSavedState();
+    EXPECT_EQ(fromFile.source, Database::SavedState::Source::SaveFile);
+    EXPECT_EQ(fromFile.text, R"({"coins":{"value":3}})");
+    std::filesystem::remove(SaveFile());
+    auto fromCopy = Database::ReadSavedState();
+    EXPECT_EQ(fromCopy.source, Database::SavedState::Source::KeyValueCopy);
+    EXPECT_EQ(fromCopy.text, R"({"coins":{"value":3}})");
+}
+
+} // namespace
