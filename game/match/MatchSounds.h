@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tf {
+
+// The match's sound effects: played by the scene's audio controller when there is one, and kept in
+// order so tests can hear what the player would.
+class MatchSounds {
+public:
+    static void Play(const std::string& id);
+    static const std::vector<std::string>& Played();
+    static int PlayedCount(const std::string& id);
+    static void ClearPlayed();
+};
+
+} // namespace tf
