@@ -25,7 +25,10 @@ std::string HelpText() {
            "  --frames N         stop after N frames\n"
            "  --seed N           seed of the game's random draws (default 1)\n"
            "  --data-dir DIR     persistent data folder (saves, settings)\n"
-           "  --resources DIR    folder of the shipped resources\n";
+           "  --resources DIR    folder of the shipped resources\n"
+           "  --screenshot FILE  after the last frame (--frames, default 60) write it as PNG and quit;\n"
+           "                     with --headless it is drawn offscreen in software\n"
+           "  --demo             open the art demo scene\n";
 }
 
 std::optional<Options> ParseCommandLine(int argc, char** argv) {
@@ -58,6 +61,11 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             if (!value(v)) return fail("--data-dir needs a folder");
             o.dataDir = std::string(v);
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return fail("--screenshot needs a file");
+            o.screenshot = std::string(v);
+        } else if (arg == "--demo") {
+            o.demo = true;
         } else if (arg == "--resources") {
             if (!value(v)) return fail("--resources needs a folder");
             o.resourcesDir = std::string(v);

@@ -13,7 +13,9 @@ struct Options {
     uint64_t seed = 1;
     std::filesystem::path dataDir;
     std::filesystem::path resourcesDir;
-    bool exitAfterInfo = false; // --help or --version already answered
+    std::filesystem::path screenshot; // PNG written after the last frame; empty: none
+    bool demo = false;                // open the art demo scene
+    bool exitAfterInfo = false;       // --help or --version already answered
 };
 
 // Parses the flags; prints help, version or the error itself. Empty on a usage error.

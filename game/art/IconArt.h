@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+
+namespace tf {
+
+// Icons (cog, soft currency, star, arena), projectiles and the arrow indicator. Projectiles and the
+// arrow point up, so a rotation to the flight direction minus 90 degrees aims them.
+class IconArt {
+public:
+    static engine::Picture Cog();
+    static engine::Picture SoftCurrency();
+    static engine::Picture Star();
+    static engine::Picture Arena();
+    static engine::Picture Arrow();
+    static engine::Picture Orb();
+    static engine::Picture ArrowIndicator();
+};
+
+} // namespace tf
