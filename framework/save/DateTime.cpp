@@ -84,12 +84,16 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     }
     if (at != text.size()) return std::nullopt;
 
-    auto local = sys_days{date} + hours{h} + minutes{mi} + seconds{s} + fraction;
-    return DateTime{time_point_cast<system_clock::duration>(local - offset), offset};
+    // The clock's nanoseconds reach only some 292 years from 1970; count in ticks until in range.
+    auto utc = floor<TickDuration>(sys_days{date}.time_since_epoch() + hours{h} + minutes{mi} + seconds{s} -
+                                   offset) +
+               floor<TickDuration>(fraction);
+    if (abs(utc) > floor<TickDuration>(system_clock::duration::max())) return std::nullopt;
+    return DateTime{system_clock::time_point{duration_cast<system_clock::duration>(utc)}, offset};
 }
 
 int64_t DateTime::Ticks() const {
-    return floor<TickDuration>(utc + offset - TickZero).count();
+    return (floor<TickDuration>((utc + offset).time_since_epoch()) - TickZero.time_since_epoch()).count();
 }
 
 void to_json(nlohmann::json& j, const DateTime& d) {
