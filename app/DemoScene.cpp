@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/time/Time.h"
@@ -51,6 +53,36 @@ private:
     MaterialPtr material;
     float elapsed = 0;
 };
+
+// Plays its effect again and again, as merges and hits would.
+class DemoReplay : public Component {
+public:
+    float every = 1.5f;
+    void Update() override {
+        elapsed += Time::DeltaTime();
+        if (elapsed < every) return;
+        elapsed = 0;
+        auto* emitter = GetComponent<ParticleEmitter>();
+        emitter->Stop();
+        emitter->Play();
+    }
+
+private:
+    float elapsed = 0;
+};
+
+void Effect(ParticleRenderer::Look look, Vec3 at, float lifetime, bool replay, Color tint = Color::White()) {
+    auto* go = GameObject::Create("effect");
+    go->GetTransform().SetPosition(at);
+    auto* emitter = go->AddComponent<ParticleEmitter>();
+    emitter->startLifetime.constant = lifetime;
+    auto* r = go->AddComponent<ParticleRenderer>();
+    r->look = look;
+    r->color = tint;
+    r->sortingOrder = 35;
+    if (replay) go->AddComponent<DemoReplay>();
+    emitter->Play();
+}
 
 SpriteRenderer* Sprite(const std::string& picture, Vec3 at, int order, Transform* parent = nullptr) {
     auto* go = GameObject::Create(picture, parent);
@@ -135,6 +167,12 @@ void Build() {
     Sprite("projectile_orb", {6.4f, 0.4f}, 25);
     Sprite("arrow_indicator", Cell(playerBoard, 2, 1, false) + Vec3{0, 1.9f}, 30)->color =
         Color::Hex(0x34C759);
+
+    Effect(ParticleRenderer::Look::Merge, Cell(playerBoard, 4, 1, false), 0.5f, true);
+    Effect(ParticleRenderer::Look::Heal, {-5.1f, -2.6f}, 1.0f, false);
+    Effect(ParticleRenderer::Look::Buff, {1.7f, -2.6f}, 1.0f, false);
+    Effect(ParticleRenderer::Look::Stars, {0, 15}, 0.9f, true);
+    Effect(ParticleRenderer::Look::Trail, {-3.5f, 0}, 0.4f, false, Color::Hex(0x2BB3A3));
 
     // A heads-up row of icons and labels.
     Sprite("icon_star", {-9.2f, 19}, 40);

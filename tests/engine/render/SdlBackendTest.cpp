@@ -2,6 +2,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -256,6 +258,47 @@ TEST_F(SdlBackendTest, ClosingTheWindowRequestsQuit) {
     SDL_PushEvent(&quit);
     engine->Step();
     EXPECT_TRUE(engine->QuitRequested());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SdlBackendTest, ParticlesBurstOnPlayFadeAfterTheirLifetimeAndClear) {
+    auto* go = GameObject::Create("merge effect");
+    go->GetTransform().SetPosition({3, 3});
+    auto* emitter = go->AddComponent<ParticleEmitter>();
+    emitter->looping = false;
+    emitter->duration = 0.5f;
+    emitter->startLifetime.constant = 0.5f;
+    auto* sparks = go->AddComponent<ParticleRenderer>();
+    sparks->look = ParticleRenderer::Look::Merge;
+    sparks->size = 3;
+    Vec3 at = camera->WorldToScreenPoint({3, 3});
+    auto inkNear = [&](const Picture& shot) {
+        return InkIn(shot, {at.x - 100, at.y - 100}, {at.x + 100, at.y + 100});
+    };
+
+    EXPECT_EQ(inkNear(Frame()), 0) << "nothing before it plays";
+    emitter->Play();
+    int burst = inkNear(Frame());
+    EXPECT_GT(burst, 50);
+    EXPECT_GT(sparks->LiveParticles(), 0u);
+    engine->Step(40);
+    EXPECT_EQ(inkNear(Frame()), 0) << "gone after their lifetime";
+
+    auto* heal = go->AddComponent<ParticleRenderer>();
+    heal->look = ParticleRenderer::Look::Heal;
+    emitter->looping = true;
+    emitter->startLifetime.constant = 5;
+    emitter->Stop();
+    emitter->Play();
+    engine->Step(30);
+    EXPECT_GT(heal->LiveParticles(), 3u) << "a looping look keeps emitting";
+    emitter->Stop();
+    emitter->Clear();
+    EXPECT_EQ(inkNear(Frame()), 0);
+    EXPECT_EQ(heal->LiveParticles(), 0u);
 }
 
 } // namespace
