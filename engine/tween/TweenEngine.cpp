@@ -67,7 +67,8 @@ void TweenEngine::Grow(size_t slots) {
     for (size_t i = 0; i < wanted; ++i)
         chunks.push_back(std::make_unique<TweenState[]>(kChunkSize));
     size_t total = Capacity();
-    active.reserve(total);
+    // During a walk the list holds the old entries and those made meanwhile.
+    active.reserve(2 * total);
     ended.reserve(total);
     freeSlots.reserve(total);
     // Lowest slots first, so runs with the same inputs use the same slots.
@@ -109,7 +110,6 @@ bool TweenEngine::IsRunning(TweenHandle h) const {
 
 void TweenEngine::Kill(TweenHandle h) {
     if (TweenState* s = Find(h)) End(*s);
-    if (depth == 0) Sweep();
 }
 
 void TweenEngine::KillTarget(const GameObject* target) {
@@ -118,23 +118,34 @@ void TweenEngine::KillTarget(const GameObject* target) {
         TweenState& s = Slot(index);
         if (s.alive && s.hasTarget && s.target == target) End(s);
     }
-    if (depth == 0) Sweep();
 }
 
 void TweenEngine::End(TweenState& s) {
     s.alive = false;
     runningCount--;
-    dirty = true;
 }
 
 void TweenEngine::Update(float dt, float unscaledDt) {
+    // One walk steps every tween and compacts the list; tweens made during the walk were appended and
+    // close the gap afterwards. An ended slot is recycled as soon as its step has returned, and before
+    // its completion runs, so the tween that completion starts can take the same slot.
     depth++;
-    for (size_t i = 0, n = active.size(); i < n; ++i) {
-        TweenState& s = Slot(active[i]);
+    size_t count = active.size(), kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t index = active[i];
+        TweenState& s = Slot(index);
         if (s.alive) Step(s, s.realTime ? unscaledDt : dt);
+        if (s.alive) {
+            active[kept++] = index;
+            continue;
+        }
+        TweenCallback onComplete = s.completed ? std::move(s.onComplete) : TweenCallback{};
+        Recycle(index);
+        if (onComplete) onComplete();
     }
+    active.erase(active.begin() + static_cast<std::ptrdiff_t>(kept),
+                 active.begin() + static_cast<std::ptrdiff_t>(count));
     depth--;
-    if (depth == 0) Sweep();
 }
 
 bool TweenEngine::Holds(TweenState& s, GameObject*& target) {
@@ -169,7 +180,7 @@ void TweenEngine::Step(TweenState& s, float dt) {
     }
     if (!done) return;
     End(s);
-    if (s.onComplete) s.onComplete();
+    s.completed = true; // the walk in Update runs the completion
 }
 
 void TweenEngine::Begin(TweenState& s, GameObject* target) {
@@ -258,9 +269,19 @@ void TweenEngine::Apply(TweenState& s, GameObject* target, float e) {
     }
 }
 
+void TweenEngine::Recycle(uint32_t index) {
+    // Dropping the callbacks runs the destructors of their captures, which may kill or start tweens;
+    // the slot joins the free list only once it is clean.
+    depth++;
+    TweenState& s = Slot(index);
+    uint32_t generation = s.generation + 1;
+    s = TweenState{};
+    s.generation = generation == 0 ? 1 : generation;
+    freeSlots.push_back(index);
+    depth--;
+}
+
 void TweenEngine::Sweep() {
-    if (!dirty) return;
-    dirty = false;
     size_t kept = 0;
     for (uint32_t index : active) {
         if (Slot(index).alive)
@@ -269,20 +290,9 @@ void TweenEngine::Sweep() {
             ended.push_back(index);
     }
     active.resize(kept);
-    // Dropping a callback runs the destructors of its captures, which may kill or start tweens: the
-    // slots go back to the free list only once they are clean.
-    depth++;
-    for (size_t i = 0; i < ended.size(); ++i) {
-        TweenState& s = Slot(ended[i]);
-        uint32_t generation = s.generation + 1;
-        s = TweenState{};
-        s.generation = generation == 0 ? 1 : generation;
-    }
-    depth--;
-    for (uint32_t index : ended)
-        freeSlots.push_back(index);
+    for (size_t i = 0; i < ended.size(); ++i)
+        Recycle(ended[i]);
     ended.clear();
-    if (dirty) Sweep();
 }
 
 } // namespace tf::engine

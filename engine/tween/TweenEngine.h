@@ -14,8 +14,8 @@ class GameObject;
 
 // The pool every tween lives in: fixed slots in chunks that never move, reused through a free list,
 // so starting and running tweens allocates nothing until the pool is full (then it doubles, with a
-// warning). Tweens step in the order they were created. A tween killed or ended during a step keeps
-// its slot until the step is over, so killing from any callback is safe.
+// warning). Tweens step in the order they were created. An ended tween keeps its slot until no
+// callback of it can be running, so killing from any callback is safe.
 class TweenEngine {
 public:
     explicit TweenEngine(int capacity);
@@ -51,16 +51,17 @@ private:
     void Begin(TweenState& s, GameObject* target);
     void Apply(TweenState& s, GameObject* target, float eased);
     void End(TweenState& s);
+    void Recycle(uint32_t index);
+    // Recycles every ended slot at once, for when the pool runs dry between frames.
     void Sweep();
     void Grow(size_t slots);
 
     std::vector<std::unique_ptr<TweenState[]>> chunks;
     std::vector<uint32_t> freeSlots; // popped from the back
-    std::vector<uint32_t> active;    // creation order, ended ones removed by Sweep
+    std::vector<uint32_t> active;    // creation order; ended ones leave at the next walk
     std::vector<uint32_t> ended;
     size_t runningCount = 0;
-    int depth = 0; // steps or resets on the stack: slots must not be recycled
-    bool dirty = false;
+    int depth = 0; // steps or recycles on the stack: no full sweep now
 };
 
 } // namespace tf::engine

@@ -44,6 +44,7 @@ struct TweenState {
     uint8_t axis = 0;
     bool alive = false;
     bool started = false;
+    bool completed = false;
     bool realTime = false;
     bool hasTarget = false;
     Ref<GameObject> target;

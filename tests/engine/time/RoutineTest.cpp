@@ -152,6 +152,25 @@ TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndBeforeTheAwaiterGoesOn) {
     EXPECT_FALSE(engine.routines.IsRunning(h));
 }
 
+TEST_F(RoutineTest, ConditionThatStopsAnotherRoutineKeepsTheWalkIntact) {
+    int otherFreed = 0, otherTicks = 0, resumedAt = kNever;
+    RoutineHandle doomed = engine.routines.Start(Forever(&otherFreed, &otherTicks), nullptr);
+    engine.routines.Start(WaitThenMark(WaitUntil([&] {
+                                           engine.routines.Stop(doomed);
+                                           return true;
+                                       }),
+                                       &resumedAt),
+                          nullptr);
+    engine.routines.Start(Forever(&freed, &ticks), nullptr);
+    engine.Step();
+    EXPECT_EQ(resumedAt, 1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(otherFreed, 1);
+    engine.Step(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(otherTicks, 1);
+}
+
 Routine StopsItself(RoutineHandle* self, std::vector<std::string>* trace) {
     co_await NextFrame();
     RoutineScheduler::Current()->Stop(*self);

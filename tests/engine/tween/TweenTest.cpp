@@ -448,4 +448,21 @@ TEST_F(SmallPoolTest, FullPoolGrowsWithAWarningAndKeepsEveryTween) {
     EXPECT_EQ(done, static_cast<int>(capacity + 10));
 }
 
+// Every tween of a full pool ends in the same frame and starts its successor from its completion.
+TEST_F(SmallPoolTest, FullPoolOfChainingTweensDoesNotGrow) {
+    size_t capacity = engine.tweens->Capacity();
+    int generations = 0;
+    std::function<void()> chain = [&] {
+        generations++;
+        Tween::DelayedCall(0.05f, [&chain] { chain(); });
+    };
+    for (size_t i = 0; i < capacity; ++i)
+        Tween::DelayedCall(0.05f, [&chain] { chain(); });
+    engine.Step(Frames(0.05f) * 3);
+    EXPECT_EQ(generations, static_cast<int>(capacity * 3));
+    EXPECT_EQ(engine.tweens->RunningCount(), capacity);
+    EXPECT_EQ(engine.tweens->Capacity(), capacity);
+    EXPECT_FALSE(Log::WasLogged("Tween capacity"));
+}
+
 } // namespace
