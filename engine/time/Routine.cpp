@@ -147,6 +147,8 @@ void RoutineScheduler::SetClock(double gameTime, double realTime, uint64_t frame
 
 void RoutineScheduler::RunReady(bool endOfFrame) {
     current = this;
+    // Wait conditions are game code too: what they stop is only marked until the walk is over.
+    running++;
     for (size_t i = 0, n = entries.size(); i < n; ++i) {
         Entry& e = entries[i];
         if (e.stopped) continue;
@@ -159,6 +161,7 @@ void RoutineScheduler::RunReady(bool endOfFrame) {
         p.wait = {};
         Resume(i);
     }
+    running--;
     Sweep();
 }
 
