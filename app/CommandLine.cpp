@@ -28,7 +28,9 @@ std::string HelpText() {
            "  --resources DIR    folder of the shipped resources\n"
            "  --screenshot FILE  after the last frame (--frames, default 60) write it as PNG and quit;\n"
            "                     with --headless it is drawn offscreen in software\n"
-           "  --demo             open the art demo scene\n";
+           "  --demo             open the art demo scene\n"
+           "  --dump-save        print the JSON text of the save in the data folder (from the save\n"
+           "                     file, or its key-value copy; the source goes to stderr) and exit\n";
 }
 
 std::optional<Options> ParseCommandLine(int argc, char** argv) {
@@ -51,6 +53,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--version") {
             fmt::print("tickforge {}\n", TICKFORGE_VERSION);
             o.exitAfterInfo = true;
+        } else if (arg == "--dump-save") {
+            o.dumpSave = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {

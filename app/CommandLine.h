@@ -16,6 +16,7 @@ struct Options {
     std::filesystem::path screenshot; // PNG written after the last frame; empty: none
     bool demo = false;                // open the art demo scene
     bool exitAfterInfo = false;       // --help or --version already answered
+    bool dumpSave = false;            // print the saved state and exit
 };
 
 // Parses the flags; prints help, version or the error itself. Empty on a usage error.

@@ -5,6 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/save/Database.h"
+#include "framework/save/PlayerData.h"
+#include "framework/save/SessionDataController.h"
+
+#include <fmt/core.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <filesystem>
 
@@ -36,6 +44,28 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
     return std::make_unique<engine::HeadlessBackend>();
 }
 
+// --dump-save: the JSON text the next start would load, and where it comes from. Reads only.
+int DumpSave(const engine::EngineConfig& config) {
+    spdlog::set_default_logger(spdlog::stderr_color_st("tickforge")); // stdout is for the JSON alone
+    engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
+    auto state = Database::ReadSavedState();
+    auto folder = engine::DataFolder::Path().string();
+    switch (state.source) {
+    case Database::SavedState::Source::Nothing:
+        fmt::print(stderr, "No saved state in {}\n", folder);
+        return 1;
+    case Database::SavedState::Source::SaveFile:
+        fmt::print(stderr, "From the save file {}{}\n", folder, Database::FILENAME);
+        break;
+    case Database::SavedState::Source::KeyValueCopy:
+        fmt::print(stderr, "From the key-value copy \"{}\" in {}/{}\n", Database::KeyValueCopyKey, folder,
+                   engine::KeyValueStore::FileName);
+        break;
+    }
+    fmt::print("{}\n", state.text);
+    return 0;
+}
+
 } // namespace
 
 int RunGame(const Options& options) {
@@ -44,6 +74,7 @@ int RunGame(const Options& options) {
     config.seed = options.seed;
     config.dataDir = options.dataDir;
     config.resourcesDir = options.resourcesDir.empty() ? DefaultResources() : options.resourcesDir;
+    if (options.dumpSave) return DumpSave(config);
 
     auto backend = MakeBackend(options);
     if (!backend) return 1;
@@ -51,6 +82,9 @@ int RunGame(const Options& options) {
     engine::Engine engine(std::move(backend), config);
     engine::Log::Info("Tickforge {} ({}), data in {}", TICKFORGE_VERSION, window ? "window" : "headless",
                       engine.DataPath().string());
+    // What survives a run is the save written as it quits.
+    engine.onQuit.Add([] { PlayerData::Save(); });
+    SessionDataController::OnBeforeSceneLoadRuntimeMethod();
     RegisterDemoScene(engine.scenes);
     if (options.demo) engine.scenes.LoadScene(kDemoScene);
     if (options.frames >= 0)
