@@ -76,7 +76,7 @@ Picture BoardArt::Wall(Team team, bool broken) {
         // Holes knocked out of the band, cracks running from them, rubble at the foot.
         for (int i = 0; i < 9; ++i) {
             float cx = rng.Range(20.0f, kWidth - 20.0f), w = rng.Range(20.0f, 46.0f),
-                  depth = rng.Range(18.0f, 40.0f);
+                  depth = rng.Range(34.0f, 62.0f);
             Vec2 hole[] = {{cx - w / 2, 0},
                            {cx + w / 2, 0},
                            {cx + w * 0.3f, depth * 0.6f},
@@ -90,7 +90,7 @@ Picture BoardArt::Wall(Team team, bool broken) {
                 from = to;
             }
         }
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 24; ++i)
             p.FillCircle(
                 {rng.Range(0.0f, static_cast<float>(kWidth)), rng.Range(kHeight - 10.0f, kHeight - 3.0f)},
                 rng.Range(2.0f, 4.5f), Palette::Shade(Palette::kStone, -0.3f));

@@ -58,7 +58,8 @@ std::vector<Vec2> ToothedOutline(Vec2 c, float tip, float root, int teeth, Vec2 
 Picture GearArt::Gear(GearKind kind, int level) {
     level = std::clamp(level, 1, 12);
     GearLook look = LookOf(kind, level);
-    float radius = 64 * (1 + 0.05f * (level - 1)); // pixels to the tooth tips
+    // Pixels to the tooth tips; growth stops at level 6 so every gear still fits its cell.
+    float radius = 60 * (1 + 0.04f * (std::min(level, 6) - 1));
     int size = static_cast<int>(std::ceil(radius * 2 + 8));
     Picture picture(size, size, kPixelsPerUnit);
     Painter paint(picture);
