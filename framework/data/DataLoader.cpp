@@ -69,8 +69,12 @@ std::optional<CSVTable> DataLoader::LoadFileData(std::string_view name) {
         Report({file, 0, 0, "", "the sheet is missing"});
         return std::nullopt;
     }
+    return ReadTable(file, *text);
+}
+
+std::optional<CSVTable> DataLoader::ReadTable(const std::string& file, std::string_view text) {
     try {
-        return CSVReader::ReadTable(*text);
+        return CSVReader::ReadTable(text);
     } catch (const CSVError& error) {
         for (auto problem : error.Problems) {
             problem.File = file;
@@ -81,12 +85,19 @@ std::optional<CSVTable> DataLoader::LoadFileData(std::string_view name) {
 }
 
 void DataLoader::ReadSheet(std::string_view name, const std::function<void(SheetRow&)>& read) {
-    auto table = LoadFileData(name);
-    if (!table) return;
-    std::string file = FileName(name);
+    if (auto table = LoadFileData(name)) ReadRows(FileName(name), *table, read);
+}
+
+void DataLoader::ReadTableRows(const std::string& file, std::string_view text,
+                               const std::function<void(SheetRow&)>& read) {
+    if (auto table = ReadTable(file, text)) ReadRows(file, *table, read);
+}
+
+void DataLoader::ReadRows(const std::string& file, const CSVTable& table,
+                          const std::function<void(SheetRow&)>& read) {
     std::vector<DataProblem> found;
-    for (size_t i = 0; i < table->Rows.size(); ++i) {
-        SheetRow row(file, *table, i, found);
+    for (size_t i = 0; i < table.Rows.size(); ++i) {
+        SheetRow row(file, table, i, found);
         read(row);
     }
     for (auto& problem : found)

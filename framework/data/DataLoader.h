@@ -74,6 +74,9 @@ public:
     // back to "Game_Data"); a missing or unreadable sheet is a problem. LoadFileDataAtRoot gives the text
     // of "Data/" + name, else of "Data/" + fallback, else empty, and is never a problem.
     void ReadSheet(std::string_view name, const std::function<void(SheetRow&)>& read);
+    // The same for a table already in hand (file names it in problems); an unreadable one is a problem.
+    void ReadTableRows(const std::string& file, std::string_view text,
+                       const std::function<void(SheetRow&)>& read);
     std::optional<CSVTable> LoadFileData(std::string_view name);
     std::string LoadFileDataAtRoot(std::string_view name, std::string_view fallback);
     std::string FileName(std::string_view name) const;
@@ -84,6 +87,8 @@ private:
     void LoadLocalizationData();
     void LoadIdleArcade();
     void AddPart(std::unique_ptr<Part> part);
+    std::optional<CSVTable> ReadTable(const std::string& file, std::string_view text);
+    void ReadRows(const std::string& file, const CSVTable& table, const std::function<void(SheetRow&)>& read);
     std::optional<std::string> ReadList(const std::string& name);
     static std::string FormatLocalized(std::string_view text,
                                        fmt::dynamic_format_arg_store<fmt::format_context>& args,

@@ -7,8 +7,7 @@ namespace tf {
 std::string DataProblem::ToString() const {
     std::string where = File;
     if (Line > 0) where += fmt::format(" line {}", Line);
-    if (Column > 0) where += fmt::format(", column {}", Column);
-    if (Line > 0 || Column > 0) where += fmt::format(" '{}'", Text);
+    if (Column > 0) where += fmt::format(", column {} '{}'", Column, Text);
     return where + ": " + Message;
 }
 

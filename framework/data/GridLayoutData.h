@@ -6,19 +6,19 @@
 
 namespace tf {
 
-// A cell of a merge grid.
-struct GridCell {
+// A cell coordinate of a merge grid.
+struct GridCoord {
     int x = 0;
     int y = 0;
-    auto operator<=>(const GridCell&) const = default;
+    auto operator<=>(const GridCoord&) const = default;
 };
 
 // A merge-grid level's four layers, by cell (x, y). The file's first line is the highest row.
 struct GridLayoutData {
-    std::map<GridCell, std::string> tileLayer;
-    std::map<GridCell, std::string> objectLayer;
-    std::map<GridCell, int> costLayer;
-    std::map<GridCell, int> clusterLayer;
+    std::map<GridCoord, std::string> tileLayer;
+    std::map<GridCoord, std::string> objectLayer;
+    std::map<GridCoord, int> costLayer;
+    std::map<GridCoord, int> clusterLayer;
     int GridWidth = 0;
     int GridHeight = 0;
 

@@ -31,12 +31,28 @@ int SheetRow::ColumnNumber(std::string_view column) const {
 const std::string* SheetRow::Cell(std::string_view column) {
     const CSVRow& row = table.Rows[index];
     if (auto it = row.find(std::string(column)); it != row.end()) return &it->second;
-    int number = ColumnNumber(column);
-    std::string message = number == 0 ? fmt::format("the sheet has no column '{}'", column)
-                                      : fmt::format("the line ends before column '{}'", column);
-    problems.push_back({file, Line(), number, "", std::move(message)});
+    if (!ok && IsBlank()) return nullptr; // already reported once for the whole line
     ok = false;
+    if (IsBlank())
+        Note({file, Line(), 0, "", "a blank line (a sheet must not end with a line break)"});
+    else if (int number = ColumnNumber(column); number == 0)
+        Note({file, 1, 0, "", fmt::format("the header has no column '{}'", column)});
+    else
+        Note({file, Line(), number, "", fmt::format("the line ends before column '{}'", column)});
     return nullptr;
+}
+
+bool SheetRow::IsBlank() const {
+    const CSVRow& row = table.Rows[index];
+    return row.size() == 1 && row.begin()->second.empty();
+}
+
+void SheetRow::Note(DataProblem problem) {
+    // A column missing from the header would otherwise be reported once per row.
+    if (std::find_if(problems.begin(), problems.end(), [&](const DataProblem& p) {
+            return p.Line == problem.Line && p.File == problem.File && p.Message == problem.Message;
+        }) == problems.end())
+        problems.push_back(std::move(problem));
 }
 
 std::string SheetRow::String(std::string_view column) {

@@ -32,6 +32,8 @@ public:
 private:
     const std::string* Cell(std::string_view column);
     int ColumnNumber(std::string_view column) const;
+    bool IsBlank() const;
+    void Note(DataProblem problem);
 
     const std::string& file;
     const CSVTable& table;
