@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tf::engine {
+class Templates;
+}
+
+namespace tf {
+
+// The board's templates: "ticker_gear", "spawner_gear_" + unit id for each unit, "multiplier_gear_1",
+// "_2" and "_4", and the floor tile "board_tile". Every gear has a turning "Rotator" child carrying its
+// wheel; spawners add a stack of plates and the unit icon on top.
+class GearTemplates {
+public:
+    static constexpr const char* TickerId = "ticker_gear";
+    static constexpr const char* SpawnerPrefix = "spawner_gear_";
+    static constexpr const char* TileId = "board_tile";
+    // What one spawner level adds to its group's power, and the height of one plate of its stack.
+    static constexpr float SpawnerTickPowerByLevel = 1;
+    static constexpr float PlateHeight = -0.12f; // towards the camera
+
+    static void Register(engine::Templates& templates, const std::vector<std::string>& unitIds);
+};
+
+} // namespace tf
