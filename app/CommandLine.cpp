@@ -29,6 +29,8 @@ std::string HelpText() {
            "  --screenshot FILE  after the last frame (--frames, default 60) write it as PNG and quit;\n"
            "                     with --headless it is drawn offscreen in software\n"
            "  --demo             open the art demo scene\n"
+           "  --check-data       check every shipped sheet and configuration asset, print each problem\n"
+           "                     with its file, line, column and text; exit code 1 when there is one\n"
            "  --dump-save        print the JSON text of the save in the data folder (from the save\n"
            "                     file, or its key-value copy; the source goes to stderr) and exit\n";
 }
@@ -53,6 +55,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--version") {
             fmt::print("tickforge {}\n", TICKFORGE_VERSION);
             o.exitAfterInfo = true;
+        } else if (arg == "--check-data") {
+            o.checkData = true;
         } else if (arg == "--dump-save") {
             o.dumpSave = true;
         } else if (arg == "--headless") {

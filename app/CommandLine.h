@@ -17,6 +17,7 @@ struct Options {
     bool demo = false;                // open the art demo scene
     bool exitAfterInfo = false;       // --help or --version already answered
     bool dumpSave = false;            // print the saved state and exit
+    bool checkData = false;           // check every shipped sheet and asset and exit
 };
 
 // Parses the flags; prints help, version or the error itself. Empty on a usage error.

@@ -10,6 +10,9 @@
 #include "framework/save/Database.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SessionDataController.h"
+#include "game/config/DataCheck.h"
+#include "game/config/GameData.h"
+#include "merge/config/MergeData.h"
 
 #include <fmt/core.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -66,6 +69,18 @@ int DumpSave(const engine::EngineConfig& config) {
     return 0;
 }
 
+// --check-data: every problem of the shipped data on stdout, once each; the loader's log of the same
+// problems is silenced.
+int CheckData(const engine::EngineConfig& config) {
+    spdlog::set_level(spdlog::level::off);
+    engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
+    auto problems = DataCheck::FindProblems();
+    for (auto& problem : problems) fmt::print("{}\n", problem.ToString());
+    fmt::print("{} problem{} in the data of {}\n", problems.size(), problems.size() == 1 ? "" : "s",
+               engine.ResourcesPath().string());
+    return problems.empty() ? 0 : 1;
+}
+
 } // namespace
 
 int RunGame(const Options& options) {
@@ -74,7 +89,11 @@ int RunGame(const Options& options) {
     config.seed = options.seed;
     config.dataDir = options.dataDir;
     config.resourcesDir = options.resourcesDir.empty() ? DefaultResources() : options.resourcesDir;
+    // The data loader reads the game's and the merge grid's sheets too, in its fixed order.
+    GameData::Register();
+    MergeData::Register();
     if (options.dumpSave) return DumpSave(config);
+    if (options.checkData) return CheckData(config);
 
     auto backend = MakeBackend(options);
     if (!backend) return 1;

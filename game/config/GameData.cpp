@@ -47,7 +47,10 @@ void GameData::LoadGears(DataLoader& loader) {
         gear.DropRate = row.Float("dropRate");
         gear.LinkedUnit = row.String("linkedUnit");
         if (!row.Ok()) return;
-        if (!GearData.TryAdd(gear.Id, gear)) row.Fail("id", "this id is already used by an earlier row");
+        if (!GearData.TryAdd(gear.Id, gear))
+            return row.Fail("id", "this id is already used by an earlier row");
+        if (!gear.LinkedUnit.empty() && !UnitData.Contains(gear.LinkedUnit))
+            row.Fail("linkedUnit", "no unit has this id, so the gear is never offered");
     });
 }
 

@@ -3,7 +3,9 @@
 #include "framework/data/DataLoader.h"
 #include "framework/save/Database.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tf {
 
@@ -12,6 +14,10 @@ int ScaleByLevel(int base, int perLevel, int level, float mult) {
     float p = static_cast<float>(s) * mult;
     // nearbyint under the default rounding mode sends halves to the even neighbour.
     return static_cast<int>(std::nearbyint(static_cast<double>(p)));
+}
+
+bool UnitData::IsModifierKind(std::string_view name) {
+    return std::find(std::begin(ModifierKinds), std::end(ModifierKinds), name) != std::end(ModifierKinds);
 }
 
 std::string UnitData::Name() const {

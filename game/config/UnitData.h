@@ -1,11 +1,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tf {
 
 // One unit type, a row of the UNITS sheet. Never changed after loading; only the saved level moves.
 struct UnitData {
+    // The modifier kinds a unit may name; any other name gives no modifier.
+    static constexpr const char* ModifierKinds[] = {"BerzerkModifier",    "RangeDamageEffectiveModifier",
+                                                    "BonusPercMaxHP",     "DamageModifier",
+                                                    "AoEHealingModifier", "AoEDamageModifier"};
+    static bool IsModifierKind(std::string_view name);
+
     std::string Id;
     std::string Icon;
     int BaseDamage = 0;
