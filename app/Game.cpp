@@ -75,7 +75,8 @@ int CheckData(const engine::EngineConfig& config) {
     spdlog::set_level(spdlog::level::off);
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
     auto problems = DataCheck::FindProblems();
-    for (auto& problem : problems) fmt::print("{}\n", problem.ToString());
+    for (auto& problem : problems)
+        fmt::print("{}\n", problem.ToString());
     fmt::print("{} problem{} in the data of {}\n", problems.size(), problems.size() == 1 ? "" : "s",
                engine.ResourcesPath().string());
     return problems.empty() ? 0 : 1;

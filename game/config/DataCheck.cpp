@@ -113,7 +113,9 @@ void CheckRecords(const GameConfig& config, Problems& problems) {
         problems.push_back({std::move(file), 0, 0, "", fmt::format("{}: {}", id, message)});
     };
     for (const UnitData* unit : data.SortedUnitData) {
-        if (unit->UnlockArenaIndex < 0 || size_t(unit->UnlockArenaIndex) >= config.ArenaThresholds.size())
+        bool arenaKnown =
+            unit->UnlockArenaIndex >= 0 && size_t(unit->UnlockArenaIndex) < config.ArenaThresholds.size();
+        if (!arenaKnown && !config.ArenaThresholds.empty())
             fail(units, unit->Id, fmt::format("unlock arena {} does not exist", unit->UnlockArenaIndex));
         if (!data.GetGearData("spawner_gear_" + unit->Id))
             fail(loader.FileName("GEARS"), unit->Id, "has no spawner gear");

@@ -9,8 +9,10 @@ void GameData::Register() {
 }
 
 void GameData::Load(DataLoader& loader) {
+    size_t before = loader.Problems().size();
     LoadUnits(loader);
-    LoadGears(loader);
+    // A unit row that did not read would make its gears look unlinked too.
+    LoadGears(loader, loader.Problems().size() == before);
 }
 
 void GameData::LoadUnits(DataLoader& loader) {
@@ -36,11 +38,16 @@ void GameData::LoadUnits(DataLoader& loader) {
         if (!UnitData.TryAdd(unit.Id, unit))
             return row.Fail("id", "this id is already used by an earlier row");
         SortedUnitData.push_back(UnitData.Find(unit.Id));
+        // Kept all the same: the sheets are trusted, the designer is told.
+        if (unit.Threshold <= 0)
+            row.Fail("threshold", "must be above 0, or a spawner orders units without end");
+        if (!unit.Modifier.empty() && !tf::UnitData::IsModifierKind(unit.Modifier))
+            row.Fail("modifier", "no modifier has this name");
     });
 }
 
-void GameData::LoadGears(DataLoader& loader) {
-    loader.ReadSheet("GEARS", [this](SheetRow& row) {
+void GameData::LoadGears(DataLoader& loader, bool checkLinks) {
+    loader.ReadSheet("GEARS", [this, checkLinks](SheetRow& row) {
         tf::GearData gear;
         gear.Id = row.String("id");
         gear.Cost = row.Int("cost");
@@ -49,7 +56,7 @@ void GameData::LoadGears(DataLoader& loader) {
         if (!row.Ok()) return;
         if (!GearData.TryAdd(gear.Id, gear))
             return row.Fail("id", "this id is already used by an earlier row");
-        if (!gear.LinkedUnit.empty() && !UnitData.Contains(gear.LinkedUnit))
+        if (checkLinks && !gear.LinkedUnit.empty() && !UnitData.Contains(gear.LinkedUnit))
             row.Fail("linkedUnit", "no unit has this id, so the gear is never offered");
     });
 }

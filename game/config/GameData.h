@@ -30,7 +30,7 @@ public:
 
 private:
     void LoadUnits(DataLoader& loader);
-    void LoadGears(DataLoader& loader);
+    void LoadGears(DataLoader& loader, bool checkLinks);
 };
 
 } // namespace tf

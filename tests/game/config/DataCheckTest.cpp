@@ -1,0 +1,109 @@
+#include "game/config/DataCheck.h"
+#include "engine/core/Engine.h"
+#include "engine/render/HeadlessBackend.h"
+#include "framework/core/Singleton.h"
+#include "game/config/GameData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+using tf::DataCheck;
+
+namespace {
+
+// A copy of the shipped resources, one file of which a case breaks.
+class DataCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-check-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        std::filesystem::copy(TICKFORGE_TEST_RESOURCES, folder, std::filesystem::copy_options::recursive);
+        tf::GameData::Register();
+    }
+    void TearDown() override {
+        tf::DataLoader::RegisterPart(tf::DataLoader::Step::Game, nullptr);
+        tf::Singletons::ResetAllForTests();
+        std::filesystem::remove_all(folder);
+    }
+    void Edit(const std::string& path, const std::string& from, const std::string& to) {
+        std::ifstream in(folder / path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string content = text.str();
+        auto at = content.find(from);
+        ASSERT_NE(at, std::string::npos) << from << " in " << path;
+        content.replace(at, from.size(), to);
+        std::ofstream(folder / path, std::ios::binary) << content;
+    }
+    std::vector<std::string> Problems() {
+        tf::engine::Engine engine{
+            std::make_unique<tf::engine::HeadlessBackend>(),
+            tf::engine::EngineConfig{.dataDir = folder / "save", .resourcesDir = folder}};
+        std::vector<std::string> lines;
+        for (auto& problem : DataCheck::FindProblems())
+            lines.push_back(problem.ToString());
+        return lines;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(DataCheckTest, TheShippedDataHasNoProblem) {
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+struct BreakCase {
+    const char* name;
+    std::string file, from, to;
+    std::string problem;
+};
+
+class BrokenDataTest : public DataCheckTest, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(BrokenDataTest, NamesWhereTheProblemIs) {
+    const auto& c = GetParam();
+    Edit(c.file, c.from, c.to);
+    auto problems = Problems();
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_EQ(problems[0].substr(0, c.problem.size()), c.problem) << problems[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenDataTest,
+    ::testing::Values(
+        BreakCase{"UnitNumber", "Data/Game_Data/UNITS.csv", "archer,icon_unit_archer,8,",
+                  "archer,icon_unit_archer,8x,",
+                  "Data/Game_Data/UNITS line 3, column 3 '8x': not an int (baseDamage)"},
+        BreakCase{"UnitFloatWithComma", "Data/Game_Data/UNITS.csv", ",9,1.2,", ",9,1,2,",
+                  "Data/Game_Data/UNITS line 3, column 17 '': 17 cells where the header has 16 columns"},
+        BreakCase{"DuplicateGear", "Data/Game_Data/GEARS.csv", "multiplier_gear_2,", "multiplier_gear_1,",
+                  "Data/Game_Data/GEARS line 11, column 1 'multiplier_gear_1': this id is already used"},
+        BreakCase{"GearLink", "Data/Game_Data/GEARS.csv", "35,0.9,archer", "35,0.9,archr",
+                  "Data/Game_Data/GEARS line 3, column 4 'archr': no unit has this id"},
+        BreakCase{"ModifierName", "Data/Game_Data/UNITS.csv", "BerzerkModifier", "BerserkModifier",
+                  "Data/Game_Data/UNITS line 4, column 16 'BerserkModifier': no modifier has this name"},
+        BreakCase{"ItemBool", "Data/Game_Data/ITEM_DATA.csv", "harvest_iron,False", "harvest_iron,no",
+                  "Data/Game_Data/ITEM_DATA line 4, column 5 'no': not True or False (showOnHUD)"},
+        BreakCase{"FinalLineBreak", "Data/Game_Data/GEARS.csv", "multiplier_gear_4,75,0.15,",
+                  "multiplier_gear_4,75,0.15,\n", "Data/Game_Data/GEARS line 13: a blank line"},
+        BreakCase{"MissingConfigField", "config/GameConfig.json", "\"CogsPerTurn\": 50,", "",
+                  "config/GameConfig.json: [json.exception.out_of_range.403] key 'CogsPerTurn' not found"},
+        BreakCase{"MistypedConfigField", "config/GameConfig.json", "\"MergeChance\": 0.75",
+                  "\"MergeChance\": \"0.75\"",
+                  "config/GameConfig.json: [json.exception.type_error.302] (/EnemyStrategies/1/MergeChance)"},
+        BreakCase{"EmptyArenaList", "config/GameConfig.json", "[3, 4, 5, 6, 7, 8, 9, 10]", "[]",
+                  "config/GameConfig.json: ArenaThresholds must not be empty"},
+        BreakCase{"JsonSyntax", "config/VFXConfig.json", "{", "{{",
+                  "config/VFXConfig.json: [json.exception.parse_error.101] parse error at line 1, column 2"},
+        BreakCase{"TextListTooShort", "Data/Localization/LOCALIZATION_FR.txt", "\n\x1eVOUS", "",
+                  "Data/Localization/LOCALIZATION_FR: 99 texts for 100 keys"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
