@@ -41,7 +41,8 @@ public:
     static std::vector<std::string> ReadPreprocessedArray(std::string_view text);
     // Calls processCell(trimmed cell, x, y) for every cell; lines split at LF and CR with blanks
     // dropped, and line i of n gets y = n - 2 - i. An error thrown by a callback is logged as
-    // "Error processing CSV: <message>" and ends this content.
+    // "Error processing CSV: <message>" and ends this content. Without isRawString, csvContent names
+    // a resource file to read instead (nothing when it is missing).
     static void ParseCSV(std::string_view csvContent,
                          const std::function<void(const std::string&, int, int)>& processCell,
                          bool isRawString);

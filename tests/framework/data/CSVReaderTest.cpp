@@ -1,4 +1,5 @@
 #include "framework/data/CSVReader.h"
+#include "DataFolderFixture.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,20 @@ TEST(CSVReaderTest, ParseCsvNumbersLinesFromTheTopDownSkippingBlanks) {
         true);
     using Cell = std::tuple<std::string, int, int>;
     EXPECT_EQ(cells, (std::vector<Cell>{{"a", 0, 0}, {"b", 1, 0}, {"c", 0, -1}}));
+}
+
+class ParseResourceTest : public DataFolderFixture {};
+
+TEST_F(ParseResourceTest, WithoutRawStringTheContentNamesAResource) {
+    Write("Data/layer.csv", "a,b\nc");
+    std::vector<std::string> cells;
+    CSVReader::ParseCSV(
+        "Data/layer.csv", [&](const std::string& text, int, int) { cells.push_back(text); }, false);
+    EXPECT_EQ(cells, (std::vector<std::string>{"a", "b", "c"}));
+    cells.clear();
+    CSVReader::ParseCSV(
+        "Data/absent.csv", [&](const std::string& text, int, int) { cells.push_back(text); }, false);
+    EXPECT_TRUE(cells.empty());
 }
 
 TEST(CSVReaderTest, TileLayerSetsTheGridSizeAndSkipsBlanks) {
