@@ -86,11 +86,21 @@ std::optional<std::string> Database::ReadSaveFile() {
 }
 
 std::optional<json> Database::ParseSaveText(const std::string& text, std::string& error) {
+    // Copying and writing a value recurse once per level; a corrupt file must not overflow the stack.
+    constexpr int MaxDepth = 100;
+    bool tooDeep = false;
     json parsed;
     try {
-        parsed = json::parse(text);
+        parsed = json::parse(text, [&](int depth, json::parse_event_t, json&) {
+            tooDeep = tooDeep || depth > MaxDepth;
+            return !tooDeep;
+        });
     } catch (const json::exception& e) {
         error = e.what();
+        return std::nullopt;
+    }
+    if (tooDeep) {
+        error = "the saved state is nested deeper than " + std::to_string(MaxDepth) + " levels";
         return std::nullopt;
     }
     if (!parsed.is_object()) {

@@ -245,6 +245,19 @@ TEST_F(DatabaseTest, UnreadableFileFallsBackToTheKeyValueCopy) {
     }
 }
 
+TEST_F(DatabaseTest, DeeplyNestedStateIsRefusedRatherThanOverflowingTheStack) {
+    std::string deep =
+        std::string(R"({"coins":{"value":)") + std::string(200000, '[') + std::string(200000, ']') + "}}";
+    SaveCoinsThenBreakTheFile(NrbfStream::Write(deep));
+    EXPECT_EQ(Db().GetData("coins", 0), 42);
+    EXPECT_TRUE(Log::WasLogged("nested deeper than", spdlog::level::err));
+    std::string shallow =
+        std::string(R"({"coins":{"value":)") + std::string(60, '[') + std::string(60, ']') + "}}";
+    RestartWithSavedJson(shallow);
+    EXPECT_TRUE(Db().ForceWriteSave());
+    EXPECT_EQ(SavedJson(), shallow);
+}
+
 TEST_F(DatabaseTest, FileCutAtAnyOffsetFallsBackToTheKeyValueCopy) {
     Db().SetData("coins", 42, true);
     ASSERT_TRUE(Db().ForceWriteSave());
