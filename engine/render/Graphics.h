@@ -42,6 +42,10 @@ public:
     // Centred vertically on the anchor; aligned horizontally as the style says.
     virtual void DrawText(const RichText& text, Vec2 anchor, const TextStyle& style) = 0;
     virtual Vec2 MeasureText(const RichText& text, const TextStyle& style) = 0;
+    // Keeps what follows inside a view rectangle (scrolling lists, partly filled bars) until
+    // ResetClip. A backend that cannot clip draws everything.
+    virtual void SetClip(Vec2 /*min*/, Vec2 /*max*/) {}
+    virtual void ResetClip() {}
 
     void FillPolygon(std::span<const Vec2> convexOutline, Color c);
     void FillCircle(Vec2 centre, float radius, Color c);

@@ -1,0 +1,109 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tf::engine {
+
+namespace {
+
+// What the branch above an object passes down.
+struct Branch {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    std::optional<Rect> clip;
+};
+
+template <class Visit>
+void Walk(GameObject& object, Branch branch, const Visit& visit) {
+    if (!object.ActiveSelf()) return;
+    for (auto* group : object.GetComponents<CanvasGroup>())
+        if (group->IsEnabled()) {
+            branch.alpha *= group->alpha;
+            branch.blocksRaycasts = branch.blocksRaycasts && group->blocksRaycasts;
+        }
+    visit(object, branch);
+    if (auto* mask = object.GetComponent<RectMask>(); mask && mask->IsEnabled())
+        if (auto* rect = RectTransform::Of(object)) {
+            Rect area = rect->WorldRect();
+            branch.clip = branch.clip ? Rect::Intersect(*branch.clip, area) : area;
+        }
+    const Transform& t = object.GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i)
+        Walk(t.GetChild(i)->GetGameObject(), branch, visit);
+}
+
+} // namespace
+
+void UISystem::Add(Canvas& canvas) {
+    canvases.emplace_back(&canvas);
+    if (hooked) return;
+    hooked = true;
+    drawConnection =
+        Engine::Current().System<RenderSystem>().onDrawScreen.Add([this](Graphics& g) { Draw(g); });
+}
+
+std::vector<Canvas*> UISystem::RootCanvases() {
+    std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Canvas*> roots;
+    for (auto& ref : canvases)
+        if (Canvas* c = ref.Get(); c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+void UISystem::Refresh() {
+    for (Canvas* canvas : RootCanvases()) {
+        canvas->FitToScreen();
+        Walk(canvas->GetGameObject(), {}, [](GameObject& object, const Branch&) {
+            for (auto* layout : object.GetComponents<LayoutGroup>())
+                if (layout->IsEnabled()) layout->Apply();
+        });
+    }
+}
+
+void UISystem::Draw(Graphics& graphics) {
+    std::optional<Rect> applied;
+    for (Canvas* canvas : RootCanvases())
+        Walk(canvas->GetGameObject(), {}, [&](GameObject& object, const Branch& branch) {
+            if (branch.alpha <= 0) return;
+            if (branch.clip && (branch.clip->width <= 0 || branch.clip->height <= 0)) return;
+            for (auto* graphic : object.GetComponents<Graphic>()) {
+                if (!graphic->IsEnabled()) continue;
+                if (branch.clip != applied) {
+                    applied = branch.clip;
+                    if (applied)
+                        graphics.SetClip(applied->Min(), applied->Max());
+                    else
+                        graphics.ResetClip();
+                }
+                UIDrawContext context{graphics, branch.alpha, branch.clip};
+                graphic->Draw(context);
+            }
+        });
+    if (applied) graphics.ResetClip();
+}
+
+std::vector<Graphic*> UISystem::Raycast(Vec2 point) {
+    std::vector<Graphic*> hits;
+    for (Canvas* canvas : RootCanvases())
+        Walk(canvas->GetGameObject(), {}, [&](GameObject& object, const Branch& branch) {
+            if (!branch.blocksRaycasts || (branch.clip && !branch.clip->Contains(point))) return;
+            for (auto* graphic : object.GetComponents<Graphic>())
+                if (graphic->IsEnabled() && graphic->raycastTarget && graphic->Contains(point))
+                    hits.push_back(graphic);
+        });
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+} // namespace tf::engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Graphics.h"
+
+#include <vector>
+
+namespace tf::engine {
+
+class Canvas;
+class Graphic;
+
+// Keeps the interface of every canvas up to date, draws it over the world and finds what lies under
+// a point. Elements draw in hierarchy order, children after their parent and later siblings over
+// earlier ones; root canvases by sorting order. Raycasts see them the other way round, front first.
+class UISystem : public EngineSystem {
+public:
+    void Add(Canvas& canvas);
+    // Root canvases in drawing order.
+    std::vector<Canvas*> RootCanvases();
+    // Fits the root canvases to the screen and lays out the layout groups, top down.
+    void Refresh();
+    void Draw(Graphics& graphics);
+    // The raycast targets under a view point, the front one first.
+    std::vector<Graphic*> Raycast(Vec2 point);
+
+    void PreRender() override { Refresh(); }
+
+private:
+    std::vector<Ref<Canvas>> canvases;
+    ScopedConnection drawConnection;
+    bool hooked = false;
+};
+
+} // namespace tf::engine
