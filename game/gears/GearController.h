@@ -43,7 +43,7 @@ protected:
     bool stopRotation = false;
 
 private:
-    mutable engine::Ref<Rotator> rotator; // found on first use: templates wake whole
+    mutable engine::Ref<Rotator> rotator; // looked up on first use, once the children exist
 };
 
 } // namespace tf

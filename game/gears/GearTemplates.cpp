@@ -6,6 +6,7 @@
 #include "framework/contextui/ContextUIAttacher.h"
 #include "game/art/Art.h"
 #include "game/art/UnitArt.h"
+#include "game/config/GameData.h"
 #include "game/gears/BoardTile.h"
 #include "game/gears/MultiplierGearController.h"
 #include "game/gears/Rotator.h"
@@ -98,10 +99,10 @@ GameObject* MakeTile() {
 
 } // namespace
 
-void GearTemplates::Register(engine::Templates& templates, const std::vector<std::string>& unitIds) {
+void GearTemplates::Register(engine::Templates& templates) {
     templates.Register(TickerId, MakeTicker);
-    for (const std::string& unitId : unitIds)
-        templates.Register(SpawnerPrefix + unitId, [unitId] { return MakeSpawner(unitId); });
+    for (const auto& [unitId, unit] : GameData::Get().UnitData)
+        templates.Register(SpawnerPrefix + unitId, [id = unitId] { return MakeSpawner(id); });
     for (const MultiplierStage& stage : kMultipliers)
         templates.Register(stage.id, [&stage] { return MakeMultiplier(stage); });
     templates.Register(TileId, MakeTile);

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace tf::engine {
 class Templates;
 }
 
 namespace tf {
 
-// The board's templates: "ticker_gear", "spawner_gear_" + unit id for each unit, "multiplier_gear_1",
+// The board's templates: "ticker_gear", "spawner_gear_" + unit id for every unit record, "multiplier_gear_1",
 // "_2" and "_4", and the floor tile "board_tile". Every gear has a turning "Rotator" child carrying its
 // wheel; spawners add a stack of plates and the unit icon on top.
 class GearTemplates {
@@ -21,7 +18,7 @@ public:
     static constexpr float SpawnerTickPowerByLevel = 1;
     static constexpr float PlateHeight = -0.12f; // towards the camera
 
-    static void Register(engine::Templates& templates, const std::vector<std::string>& unitIds);
+    static void Register(engine::Templates& templates);
 };
 
 } // namespace tf

@@ -53,7 +53,7 @@ void TickingGearController::Tick(const GearSet& gears, float tickPower) {
         gear->Rotate();
     }
     willTickGear = gears.size() > 1;
-    if (!willTickGear) return;
+    if (!willTickGear || !BoardController) return;
     CombatScene* scene = CombatScene::Current();
     auto& match = CombatMatchController::Instance();
     bool quiet = scene && (scene->IsCombatActive() || scene->IsOverlayActive(true));

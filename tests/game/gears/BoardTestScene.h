@@ -86,7 +86,7 @@ protected:
         auto& units = GameData::Get().UnitData;
         units.InsertOrAssign("soldier", Unit("soldier", 10, 3, 100, 20, 10));
         units.InsertOrAssign("archer", Unit("archer", 6, 2, 60, 10, 12));
-        GearTemplates::Register(engine.templates, {"soldier", "archer"});
+        GearTemplates::Register(engine.templates);
     }
     ~BoardTestScene() override {
         // A board that works logs no error; tests that provoke one clear it once checked.
