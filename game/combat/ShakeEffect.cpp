@@ -1,0 +1,30 @@
+#include "game/combat/ShakeEffect.h"
+
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+
+#include <cmath>
+
+namespace tf {
+
+void ShakeEffect::Awake() {
+    restRotation = GetTransform().LocalRotation();
+}
+
+void ShakeEffect::Shake() {
+    remaining = Duration;
+}
+
+void ShakeEffect::Update() {
+    if (remaining <= 0) return;
+    remaining -= engine::Time::DeltaTime();
+    if (remaining <= 0) {
+        GetTransform().SetLocalRotation(restRotation);
+        return;
+    }
+    float strength = remaining / Duration;
+    float angle = Degrees * strength * std::sin((Duration - remaining) * Frequency);
+    GetTransform().SetLocalRotation(restRotation * engine::Quat::Euler(0, 0, angle));
+}
+
+} // namespace tf

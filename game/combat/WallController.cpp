@@ -1,0 +1,66 @@
+#include "game/combat/WallController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "framework/contextui/ContextUIAttacher.h"
+#include "game/combat/CombatMatchSceneController.h"
+#include "game/combat/HPController.h"
+#include "game/combat/HitFlash.h"
+#include "game/combat/ShakeEffect.h"
+#include "game/match/CombatMatchController.h"
+
+#include <limits>
+
+namespace tf {
+
+void WallController::Awake() {
+    hpController = GetComponent<tf::HPController>();
+    if (auto* hp = hpController.Get())
+        hitConnection =
+            hp->onBeingHit.Add([this](tf::HPController& hit, int damage, engine::GameObject* source) {
+                OnHit(hit, damage, source);
+            });
+    if (auto* sprite = SpriteView.Get()) objectShake = sprite->GetComponent<ShakeEffect>();
+    Show(Fixed);
+    combatStartConnection = CombatMatchController::Instance().onCombatStart.Add([this] { Rebuild(); });
+}
+
+void WallController::OnHit(tf::HPController& hit, int, engine::GameObject*) {
+    if (auto* shake = objectShake.Get()) shake->Shake();
+    if (auto* sprite = SpriteView.Get()) HitFlash::FlashSprite(sprite->GetGameObject());
+    Show(hit.GetHPPerc() < 0.5f ? Broken : Fixed);
+
+    // A side with nobody left on the field cannot hold its wall once sudden death has begun.
+    auto* scene = CombatMatchSceneController::Instance();
+    if (scene && scene->IsSuddenDeathActive() && scene->AreAllUnitDead(User))
+        hit.Hit(std::numeric_limits<int>::max(), nullptr);
+}
+
+void WallController::Rebuild() {
+    Show(Fixed);
+}
+
+void WallController::Fade(bool fadeout, float delay) {
+    if (auto* attacher = GetComponent<ContextUIAttacher>()) {
+        if (fadeout)
+            attacher->DeattachContextUI();
+        else
+            attacher->AttachContextUI();
+    }
+    fadeTween.Kill();
+    fadeTween = engine::Tween::Value(0.0f, 1.0f, kFadeTime,
+                                     [this, fadeout](float v) {
+                                         if (auto* sprite = SpriteView.Get())
+                                             sprite->color =
+                                                 engine::Color::White().WithAlpha(fadeout ? 1 - v : v);
+                                     })
+                    .SetDelay(delay)
+                    .SetTarget(&GetGameObject());
+}
+
+void WallController::Show(const engine::PicturePtr& picture) {
+    if (auto* sprite = SpriteView.Get()) sprite->sprite = picture;
+}
+
+} // namespace tf

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Picture.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/combat/HPController.h"
+#include "game/combat/ShakeEffect.h"
+#include "game/config/User.h"
+
+namespace tf::engine {
+class GameObject;
+class SpriteRenderer;
+} // namespace tf::engine
+
+namespace tf {
+
+// The look of a side's wall and the sudden-death rule: intact above half its hit points and broken
+// below, a shake and a flash when hit, a fade between the board view and the combat view; once sudden
+// death has begun, a wall whose side has no living unit falls at the next hit.
+class WallController : public engine::Component {
+public:
+    static constexpr float kFadeTime = 0.3f;
+
+    tf::User User = tf::User::Player;
+    engine::Ref<engine::SpriteRenderer> SpriteView;
+    engine::PicturePtr Fixed;
+    engine::PicturePtr Broken;
+
+    tf::HPController* HPController() const { return hpController.Get(); }
+    ShakeEffect* ObjectShake() const { return objectShake.Get(); }
+
+    void OnHit(tf::HPController& hpController, int Damage, engine::GameObject* source);
+    void Rebuild();
+    // The context panel goes or comes at once; the picture fades after the delay.
+    void Fade(bool fadeout, float delay);
+
+    void Awake() override;
+
+private:
+    void Show(const engine::PicturePtr& picture);
+
+    engine::Ref<tf::HPController> hpController;
+    engine::Ref<ShakeEffect> objectShake;
+    engine::ScopedConnection hitConnection;
+    engine::ScopedConnection combatStartConnection;
+    engine::TweenHandle fadeTween;
+};
+
+} // namespace tf

@@ -1,0 +1,22 @@
+#include "game/units/AoEHealingModifier.h"
+
+#include "engine/time/Time.h"
+#include "game/combat/CombatMatchSceneController.h"
+#include "game/combat/HPController.h"
+#include "game/units/UnitBaseAI.h"
+
+namespace tf {
+
+void AoEHealingModifier::OnPhysicsStep() {
+    currentTimer += engine::Time::FixedDeltaTime();
+    tf::UnitBaseAI* owner = UnitBaseAI();
+    if (currentTimer <= HealEverySec || !owner) return;
+    currentTimer = 0;
+    engine::Vec3 at = owner->GetTransform().Position();
+    if (auto* scene = CombatMatchSceneController::Instance())
+        for (tf::UnitBaseAI* unit : scene->GetUnitsWithinRange(HealRange, at, owner->User()))
+            if (!unit->HPController()->IsDead()) unit->HPController()->Heal(HealAmount);
+    PlayPulse("Heal", "UnitHeal", at, HealRange);
+}
+
+} // namespace tf

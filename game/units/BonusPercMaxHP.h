@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/units/UnitModifier.h"
+
+namespace tf {
+
+// Every strike adds a tenth of the target's maximum hit points.
+class BonusPercMaxHP : public UnitModifier {
+public:
+    int ModifyDamage(int attackDamage, HPController* attackTarget) override;
+    float ModifyDamageDelay(float attackSpeed, HPController*) override { return attackSpeed; }
+};
+
+} // namespace tf
