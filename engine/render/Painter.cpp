@@ -36,6 +36,21 @@ void Painter::FillPolygon(std::span<const Vec2> points, Color c) {
 }
 
 void Painter::FillPolygon(std::span<const Vec2> points, const Shader& shader) {
+    RasterPolygon(points, [&](int x, int y, float coverage) {
+        Blend(x, y, shader({x + 0.5f, y + 0.5f}), coverage);
+    });
+}
+
+void Painter::ErasePolygon(std::span<const Vec2> points) {
+    RasterPolygon(points, [&](int x, int y, float coverage) {
+        Rgba8 p = target.At(x, y);
+        p.a = static_cast<uint8_t>(p.a * (1 - std::clamp(coverage, 0.0f, 1.0f)) + 0.5f);
+        target.Set(x, y, p);
+    });
+}
+
+template <class Apply>
+void Painter::RasterPolygon(std::span<const Vec2> points, const Apply& apply) {
     if (points.size() < 3) return;
     float minY = points[0].y, maxY = points[0].y;
     for (auto p : points) {
@@ -76,8 +91,7 @@ void Painter::FillPolygon(std::span<const Vec2> points, const Shader& shader) {
             }
         }
         for (int px = spanFrom; px <= std::min(spanTo, width - 1); ++px)
-            if (float cov = coverage[static_cast<size_t>(px)]; cov > 0)
-                Blend(px, row, shader({px + 0.5f, row + 0.5f}), cov);
+            if (float cov = coverage[static_cast<size_t>(px)]; cov > 0) apply(px, row, cov);
     }
 }
 

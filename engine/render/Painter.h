@@ -22,6 +22,8 @@ public:
     // Non-zero winding, so overlapping or self-touching outlines fill solid.
     void FillPolygon(std::span<const Vec2> points, Color c);
     void FillPolygon(std::span<const Vec2> points, const Shader& shader);
+    // Makes what the outline covers transparent again.
+    void ErasePolygon(std::span<const Vec2> points);
     void FillCircle(Vec2 centre, float radius, Color c);
     void FillCircle(Vec2 centre, float radius, const Shader& shader);
     void FillRing(Vec2 centre, float outerRadius, float innerRadius, Color c);
@@ -41,6 +43,8 @@ public:
 
 private:
     void Blend(int x, int y, Color c, float coverage);
+    template <class Apply>
+    void RasterPolygon(std::span<const Vec2> points, const Apply& apply);
     template <class Coverage>
     void FillDistance(Vec2 min, Vec2 max, const Coverage& coverage, const Shader& shader);
 

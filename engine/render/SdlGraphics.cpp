@@ -37,6 +37,102 @@ bool Near(float a, float b) {
     return std::abs(a - b) < 0.01f;
 }
 
+// Which of the eight upright images of a picture (quarter turns, mirrored or not) a quad shows:
+// bit 0 when the picture's x runs vertically, bit 1 when its x runs left or down, bit 2 when its y
+// runs down or left. -1 when the quad is turned by another angle.
+int Orientation(const Quad& c) {
+    Vec2 u = c[1] - c[0], v = c[3] - c[0];
+    if (u.SqrLength() < 1e-6f || v.SqrLength() < 1e-6f) return -1;
+    if (Near(u.y, 0) && Near(v.x, 0)) return (u.x < 0 ? 2 : 0) | (v.y < 0 ? 4 : 0);
+    if (Near(u.x, 0) && Near(v.y, 0)) return 1 | (u.y < 0 ? 2 : 0) | (v.x < 0 ? 4 : 0);
+    return -1;
+}
+
+// The picture as it looks on screen in that orientation, row 0 at the top.
+std::vector<Rgba8> Oriented(const Picture& picture, int orientation, int& width, int& height) {
+    int w = picture.Width(), h = picture.Height();
+    bool swap = orientation & 1;
+    width = swap ? h : w;
+    height = swap ? w : h;
+    float su = orientation & 2 ? -1.0f : 1.0f, sv = orientation & 4 ? -1.0f : 1.0f;
+    Vec2 du = swap ? Vec2{0, su} : Vec2{su, 0}, dv = swap ? Vec2{sv, 0} : Vec2{0, sv};
+    // The picture's bottom left corner, in the unit square of the screen image (y up).
+    Vec2 origin{du.x < 0 || dv.x < 0 ? 1.0f : 0.0f, du.y < 0 || dv.y < 0 ? 1.0f : 0.0f};
+    std::vector<Rgba8> out(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            Vec2 p = Vec2{(i + 0.5f) / width, 1 - (j + 0.5f) / height} - origin;
+            int x = std::min(w - 1, static_cast<int>(Vec2::Dot(p, du) * w));
+            int y = std::min(h - 1, static_cast<int>(Vec2::Dot(p, dv) * h));
+            out[static_cast<size_t>(j) * width + i] = picture.At(x, h - 1 - y);
+        }
+    return out;
+}
+
+// Per output pixel of one axis: the input pixels it takes and their weights. Shrinking averages the
+// pixels an output pixel covers; growing blends the two nearest.
+struct Tap {
+    int from;
+    std::vector<float> weights;
+};
+
+std::vector<Tap> Taps(int in, int out) {
+    std::vector<Tap> taps(static_cast<size_t>(out));
+    float scale = static_cast<float>(in) / static_cast<float>(out);
+    for (int o = 0; o < out; ++o) {
+        Tap& t = taps[static_cast<size_t>(o)];
+        if (scale > 1) {
+            float a = o * scale, b = a + scale;
+            t.from = static_cast<int>(a);
+            for (int i = t.from; i < in && i < b; ++i)
+                t.weights.push_back((std::min(b, i + 1.0f) - std::max(a, static_cast<float>(i))) / scale);
+        } else {
+            float centre = std::clamp((o + 0.5f) * scale - 0.5f, 0.0f, static_cast<float>(in - 1));
+            t.from = static_cast<int>(centre);
+            float f = centre - static_cast<float>(t.from);
+            t.weights = {1 - f};
+            if (t.from + 1 < in) t.weights.push_back(f);
+        }
+    }
+    return taps;
+}
+
+// Resampled with premultiplied alpha, so transparent pixels leave no dark fringe.
+std::vector<Rgba8> Resized(const std::vector<Rgba8>& src, int w, int h, int outW, int outH) {
+    struct Premul {
+        float r = 0, g = 0, b = 0, a = 0;
+    };
+    auto xs = Taps(w, outW), ys = Taps(h, outH);
+    std::vector<Premul> rows(static_cast<size_t>(outW) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < outW; ++x) {
+            Premul acc;
+            const Tap& t = xs[static_cast<size_t>(x)];
+            for (size_t k = 0; k < t.weights.size(); ++k) {
+                Rgba8 p = src[static_cast<size_t>(y) * w + t.from + static_cast<int>(k)];
+                float wa = t.weights[k] * p.a;
+                acc = {acc.r + p.r * wa, acc.g + p.g * wa, acc.b + p.b * wa, acc.a + wa};
+            }
+            rows[static_cast<size_t>(y) * outW + x] = acc;
+        }
+    std::vector<Rgba8> out(static_cast<size_t>(outW) * static_cast<size_t>(outH));
+    for (int y = 0; y < outH; ++y)
+        for (int x = 0; x < outW; ++x) {
+            Premul acc;
+            const Tap& t = ys[static_cast<size_t>(y)];
+            for (size_t k = 0; k < t.weights.size(); ++k) {
+                const Premul& p = rows[static_cast<size_t>(t.from + static_cast<int>(k)) * outW + x];
+                acc = {acc.r + p.r * t.weights[k], acc.g + p.g * t.weights[k], acc.b + p.b * t.weights[k],
+                       acc.a + p.a * t.weights[k]};
+            }
+            auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+            out[static_cast<size_t>(y) * outW + x] =
+                acc.a > 0 ? Rgba8{byte(acc.r / acc.a), byte(acc.g / acc.a), byte(acc.b / acc.a), byte(acc.a)}
+                          : Rgba8{};
+        }
+    return out;
+}
+
 template <class Map, class Release>
 void EvictUnused(Map& map, uint64_t frame, Release release) {
     for (auto it = map.begin(); it != map.end();)
@@ -51,14 +147,17 @@ void EvictUnused(Map& map, uint64_t frame, Release release) {
 } // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* r) : renderer(r) {
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (TTF_Init() != 0) Log::Error("Text is off: {}", TTF_GetError());
 }
 
 SdlGraphics::~SdlGraphics() {
-    for (auto& [id, p] : pictures) {
-        SDL_DestroyTexture(p.texture);
-        if (p.silhouette) SDL_DestroyTexture(p.silhouette);
-    }
+    for (auto& [id, p] : pictures)
+        for (SDL_Texture* t : p.textures)
+            if (t) SDL_DestroyTexture(t);
+    for (auto& [key, t] : sized)
+        SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : texts)
         SDL_DestroyTexture(t.texture);
     for (auto& [key, f] : fonts)
@@ -106,42 +205,63 @@ Picture SdlGraphics::Capture() const {
 
 void SdlGraphics::Evict() {
     EvictUnused(pictures, frame, [](PictureTextures& p) {
-        SDL_DestroyTexture(p.texture);
-        if (p.silhouette) SDL_DestroyTexture(p.silhouette);
+        for (SDL_Texture* t : p.textures)
+            if (t) SDL_DestroyTexture(t);
     });
+    EvictUnused(sized, frame, [](SizedTexture& t) { SDL_DestroyTexture(t.texture); });
     EvictUnused(texts, frame, [](TextTexture& t) { SDL_DestroyTexture(t.texture); });
     EvictUnused(fonts, frame, [](Font& f) { TTF_CloseFont(f.font); });
 }
 
-SDL_Texture* SdlGraphics::PictureTexture(const Picture& picture, bool silhouette) {
+SDL_Texture* SdlGraphics::PictureTexture(const Picture& picture, int orientation, bool silhouette) {
     auto& entry = pictures[picture.Id()];
     entry.lastUsed = frame;
-    SDL_Texture*& slot = silhouette ? entry.silhouette : entry.texture;
+    SDL_Texture*& slot = entry.textures[static_cast<size_t>(std::max(orientation, 0) * 2 + silhouette)];
     if (slot) return slot;
-    std::vector<Rgba8> pixels = picture.Pixels();
+    int w = 0, h = 0;
+    std::vector<Rgba8> pixels = Oriented(picture, std::max(orientation, 0), w, h);
     if (silhouette)
         for (auto& p : pixels)
             p = {255, 255, 255, p.a};
-    slot = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture.Width(),
-                             picture.Height());
-    if (!slot) {
-        Log::Error("Can't make a texture of {} x {}: {}", picture.Width(), picture.Height(), SDL_GetError());
-        return nullptr;
-    }
-    SDL_UpdateTexture(slot, nullptr, pixels.data(), picture.Width() * 4);
-    SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    slot = MakeTexture(pixels, w, h);
     return slot;
 }
 
-void SdlGraphics::DrawTexture(SDL_Texture* texture, const Quad& c, Color color) {
+SDL_Texture* SdlGraphics::MakeTexture(const std::vector<Rgba8>& pixels, int w, int h) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) {
+        Log::Error("Can't make a texture of {} x {}: {}", w, h, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* SdlGraphics::SizedPictureTexture(const Picture& picture, int orientation, bool silhouette,
+                                              int width, int height) {
+    SizedKey key{picture.Id(), static_cast<uint32_t>(orientation * 2 + silhouette),
+                 static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    auto& entry = sized[key];
+    entry.lastUsed = frame;
+    if (entry.texture) return entry.texture;
+    int w = 0, h = 0;
+    std::vector<Rgba8> pixels = Oriented(picture, orientation, w, h);
+    if (silhouette)
+        for (auto& p : pixels)
+            p = {255, 255, 255, p.a};
+    entry.texture = MakeTexture(Resized(pixels, w, h, width, height), width, height);
+    return entry.texture;
+}
+
+void SdlGraphics::DrawTexture(SDL_Texture* texture, const Quad& c, int orientation, Color color) {
     SDL_Color tint = ToSdl(color);
-    bool upright = Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) &&
-                   Near(c[1].x, c[2].x) && c[1].x > c[0].x && c[3].y > c[0].y;
-    if (upright) {
-        // The plain copy is much faster than triangles on the software renderer.
+    if (orientation >= 0) {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
-        SDL_FRect dst{c[0].x, size.y - c[3].y, c[1].x - c[0].x, c[3].y - c[0].y};
+        SDL_FRect dst{std::min(c[0].x, c[2].x), size.y - std::max(c[0].y, c[2].y), std::abs(c[2].x - c[0].x),
+                      std::abs(c[2].y - c[0].y)};
         SDL_RenderCopyF(renderer, texture, nullptr, &dst);
         return;
     }
@@ -156,11 +276,33 @@ void SdlGraphics::DrawTexture(SDL_Texture* texture, const Quad& c, Color color) 
 }
 
 void SdlGraphics::DrawPicture(const Picture& picture, const Quad& corners, Color tint, Color overlay) {
-    if (SDL_Texture* texture = PictureTexture(picture, false)) DrawTexture(texture, corners, tint);
+    int orientation = Orientation(corners);
+    Quad at = corners;
+    int w = 0, h = 0; // > 0: drawn from a copy at this size
+    if (software && orientation >= 0) {
+        // Whole pixels on screen, so the copy is a plain blit.
+        float left = std::round(std::min(corners[0].x, corners[2].x));
+        float bottom = std::round(std::min(corners[0].y, corners[2].y));
+        float right = std::round(std::max(corners[0].x, corners[2].x));
+        float top = std::round(std::max(corners[0].y, corners[2].y));
+        if (right <= left || top <= bottom) return;
+        at = {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}};
+        bool swap = orientation & 1;
+        w = static_cast<int>(right - left);
+        h = static_cast<int>(top - bottom);
+        bool native = w == (swap ? picture.Height() : picture.Width()) &&
+                      h == (swap ? picture.Width() : picture.Height());
+        if (native || w > 4096 || h > 4096) w = h = 0;
+    }
+    auto source = [&](bool silhouette) {
+        return w > 0 ? SizedPictureTexture(picture, orientation, silhouette, w, h)
+                     : PictureTexture(picture, orientation, silhouette);
+    };
+    if (SDL_Texture* t = source(false)) DrawTexture(t, at, orientation, tint);
     if (overlay.a <= 0) return;
     // The white silhouette tinted with the overlay colour, laid over the picture by the amount.
-    if (SDL_Texture* white = PictureTexture(picture, true))
-        DrawTexture(white, corners, overlay.WithAlpha(overlay.a * tint.a));
+    if (SDL_Texture* white = source(true))
+        DrawTexture(white, at, orientation, overlay.WithAlpha(overlay.a * tint.a));
 }
 
 void SdlGraphics::FillTriangles(std::span<const Vertex> vertices) {
@@ -190,15 +332,17 @@ TTF_Font* SdlGraphics::FontFor(bool bold, int size, int outline) {
 }
 
 const SdlGraphics::TextTexture* SdlGraphics::TextFor(const std::string& text, bool bold, int size,
-                                                     int outline) {
-    std::string key = fmt::format("{}|{}|{}|{}", bold ? 'b' : 'r', size, outline, text);
+                                                     int outline, SDL_Color color) {
+    // The colour is drawn in rather than modulated: modulated copies take a much slower path in software.
+    std::string key = fmt::format("{}|{}|{}|{:02x}{:02x}{:02x}|{}", bold ? 'b' : 'r', size, outline, color.r,
+                                  color.g, color.b, text);
     if (auto it = texts.find(key); it != texts.end()) {
         it->second.lastUsed = frame;
         return &it->second;
     }
     TTF_Font* font = FontFor(bold, size, outline);
     if (!font) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), {color.r, color.g, color.b, 255});
     if (!surface) return nullptr;
     TextTexture made{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h, frame};
     SDL_FreeSurface(surface);
@@ -215,7 +359,8 @@ Vec2 SdlGraphics::MeasureText(const RichText& text, const TextStyle& style) {
     for (const auto& line : text.lines) {
         float w = 0;
         for (const auto& run : line.runs)
-            if (const TextTexture* t = TextFor(run.text, run.bold, px, 0)) w += static_cast<float>(t->width);
+            if (const TextTexture* t = TextFor(run.text, run.bold, px, 0, {255, 255, 255, 255}))
+                w += static_cast<float>(t->width);
         widest = std::max(widest, w);
     }
     return {widest, static_cast<float>(TTF_FontLineSkip(font) * static_cast<int>(text.lines.size()))};
@@ -234,10 +379,11 @@ void SdlGraphics::DrawText(const RichText& text, Vec2 anchor, const TextStyle& s
         laid.clear();
         float width = 0;
         for (const auto& run : line.runs) {
-            const TextTexture* fill = TextFor(run.text, run.bold, px, 0);
-            if (!fill) continue;
-            const TextTexture* edge = outline > 0 ? TextFor(run.text, run.bold, px, outline) : nullptr;
             Color c = run.color ? run.color->WithAlpha(run.color->a * style.color.a) : style.color;
+            const TextTexture* fill = TextFor(run.text, run.bold, px, 0, ToSdl(c));
+            if (!fill) continue;
+            const TextTexture* edge =
+                outline > 0 ? TextFor(run.text, run.bold, px, outline, ToSdl(style.outlineColor)) : nullptr;
             laid.push_back({fill, edge, c});
             width += static_cast<float>(fill->width);
         }
@@ -252,9 +398,7 @@ void SdlGraphics::DrawText(const RichText& text, Vec2 anchor, const TextStyle& s
                 const TextTexture* t = edges ? run.outline : run.fill;
                 if (t) {
                     float o = edges ? static_cast<float>(outline) : 0;
-                    SDL_Color c = ToSdl(edges ? style.outlineColor : run.color);
-                    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-                    SDL_SetTextureAlphaMod(t->texture, c.a);
+                    SDL_SetTextureAlphaMod(t->texture, ToSdl(edges ? style.outlineColor : run.color).a);
                     SDL_FRect dst{x - o, std::round(top) - o, static_cast<float>(t->width),
                                   static_cast<float>(t->height)};
                     SDL_RenderCopyF(renderer, t->texture, nullptr, &dst);

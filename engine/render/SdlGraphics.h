@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -37,9 +38,28 @@ public:
     size_t TextureCount() const { return pictures.size() + texts.size(); }
 
 private:
+    // A picture's textures: one per quarter turn and mirror image it has been drawn in, each plain and
+    // as a white silhouette for overlays. Upright images are plain copies, which the software renderer
+    // does far faster than triangles.
     struct PictureTextures {
+        std::array<SDL_Texture*, 16> textures{};
+        uint64_t lastUsed = 0;
+    };
+    // On the software renderer a picture drawn smaller or larger than it is gets a copy at that size,
+    // since scaled copies there are slow and a copy at size is a plain blit.
+    struct SizedKey {
+        uint64_t id;
+        uint32_t slot, width, height;
+        bool operator==(const SizedKey&) const = default;
+    };
+    struct SizedKeyHash {
+        size_t operator()(const SizedKey& k) const {
+            return std::hash<uint64_t>()(k.id * 0x9E3779B97F4A7C15ull ^ (uint64_t(k.slot) << 48) ^
+                                         (uint64_t(k.width) << 24) ^ k.height);
+        }
+    };
+    struct SizedTexture {
         SDL_Texture* texture = nullptr;
-        SDL_Texture* silhouette = nullptr; // white where the picture is, for overlays
         uint64_t lastUsed = 0;
     };
     struct TextTexture {
@@ -57,10 +77,13 @@ private:
         Color color;
     };
 
-    SDL_Texture* PictureTexture(const Picture& picture, bool silhouette);
-    void DrawTexture(SDL_Texture* texture, const Quad& corners, Color color);
+    SDL_Texture* PictureTexture(const Picture& picture, int orientation, bool silhouette);
+    SDL_Texture* SizedPictureTexture(const Picture& picture, int orientation, bool silhouette, int width,
+                                     int height);
+    SDL_Texture* MakeTexture(const std::vector<Rgba8>& pixels, int width, int height);
+    void DrawTexture(SDL_Texture* texture, const Quad& corners, int orientation, Color color);
     TTF_Font* FontFor(bool bold, int size, int outline);
-    const TextTexture* TextFor(const std::string& text, bool bold, int size, int outline);
+    const TextTexture* TextFor(const std::string& text, bool bold, int size, int outline, SDL_Color color);
     void Evict();
     SDL_FPoint ToTarget(Vec2 view) const { return {view.x, size.y - view.y}; }
 
@@ -69,6 +92,8 @@ private:
     Vec2 size;
     uint64_t frame = 0;
     std::unordered_map<uint64_t, PictureTextures> pictures;
+    std::unordered_map<SizedKey, SizedTexture, SizedKeyHash> sized;
+    bool software = false;
     std::unordered_map<std::string, TextTexture> texts;
     std::unordered_map<uint64_t, Font> fonts;
     std::vector<SDL_Vertex> scratch;

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -151,6 +152,45 @@ TEST_F(SdlBackendTest, FlipMirrorsThePictureAboutItsPosition) {
     EXPECT_TRUE(Near(PixelAt(shot, {-3.5f, 0}), Color::Hex(0x0000FF)));
     EXPECT_TRUE(Near(PixelAt(shot, {3.5f, 0}), Color::Hex(0x0000FF)));
     EXPECT_TRUE(Near(PixelAt(shot, {4.5f, 0}), Color::Hex(0x00FF00)));
+}
+
+TEST_F(SdlBackendTest, QuarterTurnsAndMirrorsShowThePictureTurned) {
+    // Top left red, top right green, bottom half blue.
+    Picture marked(32, 32, 16);
+    Painter paint(marked);
+    paint.FillRect({0, 0}, {16, 16}, Color::Hex(0xFF0000));
+    paint.FillRect({16, 0}, {32, 16}, Color::Hex(0x00FF00));
+    paint.FillRect({0, 16}, {32, 32}, Color::Hex(0x0000FF));
+    auto picture = std::make_shared<const Picture>(std::move(marked));
+    const Color R = Color::Hex(0xFF0000), G = Color::Hex(0x00FF00), B = Color::Hex(0x0000FF);
+    struct Case {
+        float angle;
+        bool flipX, flipY;
+        Color topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {0, false, false, R, G, B, B},   {90, false, false, G, B, R, B}, {180, false, false, B, B, G, R},
+        {270, false, false, B, R, B, G}, {0, true, false, G, R, B, B},   {0, false, true, B, B, R, G},
+        {90, true, false, R, B, G, B},
+    };
+    float x = -7;
+    for (const auto& c : cases) {
+        auto* r = AddSprite(picture, {x, 0});
+        r->GetTransform().SetEulerAngles({0, 0, c.angle});
+        r->flipX = c.flipX;
+        r->flipY = c.flipY;
+        x += 2.2f;
+    }
+    Picture shot = Frame();
+    x = -7;
+    for (const auto& c : cases) {
+        std::string name = fmt::format("angle {} flip {} {}", c.angle, c.flipX, c.flipY);
+        EXPECT_TRUE(Near(PixelAt(shot, {x - 0.5f, 0.5f}), c.topLeft)) << name;
+        EXPECT_TRUE(Near(PixelAt(shot, {x + 0.5f, 0.5f}), c.topRight)) << name;
+        EXPECT_TRUE(Near(PixelAt(shot, {x - 0.5f, -0.5f}), c.bottomLeft)) << name;
+        EXPECT_TRUE(Near(PixelAt(shot, {x + 0.5f, -0.5f}), c.bottomRight)) << name;
+        x += 2.2f;
+    }
 }
 
 TEST_F(SdlBackendTest, OverlayMaterialFlashesThePictureAndTintMultiplies) {
