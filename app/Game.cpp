@@ -11,6 +11,7 @@
 #include "framework/save/PlayerData.h"
 #include "framework/save/SessionDataController.h"
 #include "game/config/DataCheck.h"
+#include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
 #include "merge/config/MergeData.h"
 
@@ -104,6 +105,11 @@ int RunGame(const Options& options) {
                       engine.DataPath().string());
     // What survives a run is the save written as it quits.
     engine.onQuit.Add([] { PlayerData::Save(); });
+    PlayerData::SetConfigSource([] {
+        auto& c = GameConfig::Get();
+        return PlayerData::AdPacing{c.StartAdFreeGameplayTime, c.SessionAdFreeGameplayTime,
+                                    c.AdFreeGameplayInterval};
+    });
     SessionDataController::OnBeforeSceneLoadRuntimeMethod();
     RegisterDemoScene(engine.scenes);
     if (options.demo) engine.scenes.LoadScene(kDemoScene);
