@@ -292,7 +292,27 @@ TEST_F(SdlBackendTest, ScreenshotIsWrittenAsPng) {
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
-TEST_F(SdlBackendTest, ClosingTheWindowRequestsQuit) {
+TEST_F(SdlBackendTest, WindowFocusAndMinimisingReachTheEngineAndClosingQuits) {
+    struct Case {
+        Uint8 windowEvent;
+        bool focused, paused;
+    };
+    const Case cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, false},
+        {SDL_WINDOWEVENT_MINIMIZED, false, true},
+        {SDL_WINDOWEVENT_RESTORED, false, false},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, true, false},
+    };
+    for (const auto& c : cases) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = c.windowEvent;
+        SDL_PushEvent(&e);
+        engine->Step();
+        EXPECT_EQ(engine->IsFocused(), c.focused) << int(c.windowEvent);
+        EXPECT_EQ(engine->IsPaused(), c.paused) << int(c.windowEvent);
+    }
+    EXPECT_FALSE(engine->QuitRequested());
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
