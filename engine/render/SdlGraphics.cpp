@@ -305,6 +305,20 @@ void SdlGraphics::DrawPicture(const Picture& picture, const Quad& corners, Color
         DrawTexture(white, at, orientation, overlay.WithAlpha(overlay.a * tint.a));
 }
 
+void SdlGraphics::SetClip(Vec2 min, Vec2 max) {
+    // Whole pixels that cover the rectangle, in the target's rows from the top.
+    int left = static_cast<int>(std::floor(min.x)), top = static_cast<int>(std::floor(size.y - max.y));
+    int right = static_cast<int>(std::ceil(max.x)), bottom = static_cast<int>(std::ceil(size.y - min.y));
+    SDL_Rect clip{left, top, right - left, bottom - top};
+    // SDL reads an empty clip as none at all; an empty area must show nothing.
+    if (clip.w <= 0 || clip.h <= 0) clip = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+void SdlGraphics::ResetClip() {
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 void SdlGraphics::FillTriangles(std::span<const Vertex> vertices) {
     scratch.clear();
     for (const auto& v : vertices)

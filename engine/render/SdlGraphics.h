@@ -34,6 +34,8 @@ public:
     void FillTriangles(std::span<const Vertex> vertices) override;
     void DrawText(const RichText& text, Vec2 anchor, const TextStyle& style) override;
     Vec2 MeasureText(const RichText& text, const TextStyle& style) override;
+    void SetClip(Vec2 min, Vec2 max) override;
+    void ResetClip() override;
 
     size_t TextureCount() const { return pictures.size() + texts.size(); }
 

@@ -1,0 +1,91 @@
+#include "UITestScene.h"
+
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <vector>
+
+using namespace tf::engine;
+
+namespace {
+
+class LayoutGroupTest : public tf::testing::UITestScene {
+protected:
+    // A 1000 x 400 row (500 x 200 view pixels, from x 20 to 520 and y 380 to 580).
+    std::vector<RectTransform*> Children(RectTransform& parent, std::vector<Vec2> sizes) {
+        std::vector<RectTransform*> out;
+        for (Vec2 size : sizes)
+            out.push_back(Element("child", {}, size, &parent.GetTransform()));
+        return out;
+    }
+};
+
+TEST_F(LayoutGroupTest, HorizontalRowHonoursPaddingSpacingAndAlignment) {
+    struct Case {
+        const char* name;
+        Vec2 alignment;
+        float firstLeft, firstBottom; // view pixels
+    };
+    // Children 200 and 100 wide with 50 between: 350 units, in 1000 less padding 40 + 60.
+    const Case cases[] = {
+        {"upper left", {0, 1}, 20 + 20, 380 + 200 - 10 - 50},
+        {"middle centre",
+         {0.5f, 0.5f},
+         20 + 20 + (900 - 350) / 4.0f,
+         380 + 15 + (400 - 30 - 20 - 100) / 4.0f},
+        {"lower right", {1, 0}, 20 + 20 + (900 - 350) / 2.0f, 380 + 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* row = Element("row", {0, 0}, {1000, 400});
+        auto* layout = row->GetGameObject().AddComponent<HorizontalLayoutGroup>();
+        layout->padding = {40, 60, 20, 30};
+        layout->spacing = 50;
+        layout->childAlignment = c.alignment;
+        auto children = Children(*row, {{200, 100}, {100, 60}});
+        engine.System<UISystem>().Refresh();
+        Rect first = children[0]->WorldRect(), second = children[1]->WorldRect();
+        EXPECT_NEAR(first.x, c.firstLeft, 1e-3f);
+        EXPECT_NEAR(first.y, c.firstBottom, 1e-3f);
+        EXPECT_NEAR(second.x, first.Max().x + 25, 1e-3f) << "spacing of 50 units";
+        EXPECT_NEAR(second.y, c.firstBottom + (100 - 60) / 2.0f * c.alignment.y, 1e-3f);
+        Destroy(&row->GetGameObject());
+        engine.Step();
+    }
+}
+
+TEST_F(LayoutGroupTest, SharedWidthsAndSkippedInactiveChildren) {
+    auto* bar = Element("nav bar", {}, {1000, 200});
+    auto* layout = bar->GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 20;
+    layout->forceExpandMain = true;
+    layout->forceExpandCross = true;
+    auto tabs = Children(*bar, {{10, 10}, {10, 10}, {10, 10}, {10, 10}});
+    tabs[1]->GetGameObject().SetActive(false);
+    layout->Apply();
+    for (size_t i : {0u, 2u, 3u}) {
+        EXPECT_NEAR(tabs[i]->Size().x, (1000 - 2 * 20) / 3.0f, 1e-3f);
+        EXPECT_NEAR(tabs[i]->Size().y, 200, 1e-3f);
+    }
+    EXPECT_NEAR(tabs[2]->WorldRect().x, tabs[0]->WorldRect().Max().x + 10, 1e-3f);
+}
+
+TEST_F(LayoutGroupTest, VerticalListGrowsToItsChildrenFromTheTop) {
+    auto* list = Element("list", {}, {600, 100});
+    list->pivot = {0.5f, 1};
+    auto* layout = list->GetGameObject().AddComponent<VerticalLayoutGroup>();
+    layout->padding = {0, 0, 10, 10};
+    layout->spacing = 5;
+    layout->fitToChildren = true;
+    float top = list->WorldRect().Max().y;
+    auto rows = Children(*list, {{600, 100}, {600, 150}, {600, 100}});
+    layout->Apply();
+    EXPECT_NEAR(list->Size().y, 10 + 100 + 5 + 150 + 5 + 100 + 10, 1e-3f);
+    EXPECT_NEAR(list->WorldRect().Max().y, top, 1e-3f) << "grows downwards from its pivot";
+    EXPECT_NEAR(rows[0]->WorldRect().Max().y, top - 5, 1e-3f);
+    EXPECT_NEAR(rows[1]->WorldRect().Max().y, rows[0]->WorldRect().y - 2.5f, 1e-3f);
+    EXPECT_NEAR(rows[2]->WorldRect().y, list->WorldRect().y + 5, 1e-3f);
+}
+
+} // namespace
