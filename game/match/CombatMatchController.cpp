@@ -1,6 +1,7 @@
 #include "game/match/CombatMatchController.h"
 
 #include "engine/core/Random.h"
+#include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
 
 namespace tf {
@@ -99,7 +100,7 @@ const GameConfig& CombatMatchController::Config() {
 }
 
 int CombatMatchController::CurrentArenaIndex() {
-    return 0;
+    return ArenaController::Instance().ArenaIndex();
 }
 
 } // namespace tf

@@ -3,10 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/render/HeadlessBackend.h"
 #include "framework/core/Singleton.h"
+#include "framework/save/Database.h"
+#include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,7 +21,14 @@ const char* Name(User user) {
     return user == User::Player ? "Player" : "Opponent";
 }
 
-// Writes down every event of the match controller as it is raised, with the side on turn.
+std::filesystem::path FreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-match-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+}
+
+// Writes down every event of the match controller as it is raised, with the side on turn. The save
+// (arena progress) lives in a folder of its own.
 class CombatMatchControllerTest : public ::testing::Test {
 protected:
     CombatMatchControllerTest() : match((Singletons::ResetAllForTests(), CombatMatchController::Instance())) {
@@ -32,11 +43,15 @@ protected:
             [this](User winner) { log.push_back(std::string("CombatEnd ") + Name(winner)); });
         match.onMatchEnd.Add([this](User winner) { log.push_back(std::string("MatchEnd ") + Name(winner)); });
     }
-    ~CombatMatchControllerTest() override { Singletons::ResetAllForTests(); }
+    ~CombatMatchControllerTest() override {
+        Singletons::ResetAllForTests();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
 
     // Both sides end their turns in strict alternation, the side on turn first.
     void PlayBoardPhase() {
-        int turns = 2 * GameConfig::Get().GetTurnsForArena(0);
+        int turns = 2 * GameConfig::Get().GetTurnsForArena(ArenaController::Instance().ArenaIndex());
         for (int i = 0; i < turns; ++i)
             match.EndTurn(match.TurnActiveUser);
     }
@@ -44,7 +59,9 @@ protected:
 
     // Every test starts over with a new controller.
     CombatMatchController& match;
-    engine::Engine engine{std::make_unique<engine::HeadlessBackend>()};
+    std::filesystem::path dataDir = FreshFolder();
+    engine::Engine engine{std::make_unique<engine::HeadlessBackend>(),
+                          engine::EngineConfig{.dataDir = dataDir}};
     std::vector<std::string> log;
 };
 
@@ -78,6 +95,18 @@ TEST_F(CombatMatchControllerTest, RoundEndsOnlyWhenBothSidesPlayedTheArenaTurns)
     Take();
     match.EndTurn(User::Opponent);
     EXPECT_EQ(Take(), (std::vector<std::string>{"CombatStart"}));
+}
+
+TEST_F(CombatMatchControllerTest, TurnsPerRoundFollowTheCurrentArena) {
+    Database::Instance().SetData(ArenaController::ArenaIndexKey, 1, true); // three turns each there
+    match.StartMatch(true);
+    for (int i = 0; i < 5; ++i)
+        match.EndTurn(match.TurnActiveUser);
+    EXPECT_FALSE(match.IsRoundOver());
+    Take();
+    match.EndTurn(match.TurnActiveUser);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"CombatStart"}));
+    EXPECT_EQ(match.GetTurnCount(User::Player), 3);
 }
 
 TEST_F(CombatMatchControllerTest, RoundOpenerIsOnTurnEvenIfARoundStartHandlerMovedIt) {
