@@ -228,11 +228,13 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::DestroySceneObjects() {
+    unloadingScene = true;
     for (auto* root : std::vector<GameObject*>(roots))
         if (root->sceneId != kPersistentScene) {
             root->destroying = true;
             DestroyNow(*root);
         }
+    unloadingScene = false;
     CompactObjects();
 }
 

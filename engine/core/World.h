@@ -54,6 +54,8 @@ public:
     void FlushDestroyed();
     // Scene change: every object not marked persistent goes now.
     void DestroySceneObjects();
+    // True while a scene change (or the engine's end) takes the scene's objects down.
+    bool IsUnloadingScene() const { return unloadingScene; }
     void SetActiveScene(int sceneId) { activeScene = sceneId; }
     int ActiveScene() const { return activeScene; }
     void SetRoutineScheduler(RoutineScheduler* s) { routines = s; }
@@ -88,6 +90,7 @@ private:
     std::vector<Ref<Component>> batchQueue;
     int batchDepth = 0;
     bool compactObjects = false;
+    bool unloadingScene = false;
     int activeScene = 0;
     RoutineScheduler* routines = nullptr;
 };

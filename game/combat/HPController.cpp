@@ -136,7 +136,8 @@ void HPController::Update() {
 
 void HPController::OnDestroy() {
     Leave();
-    if (!init || IsDead()) return;
+    // Only an object destroyed while its scene stays has died; the scene going takes everyone at once.
+    if (!init || IsDead() || GetGameObject().GetWorld().IsUnloadingScene()) return;
     OnDeath.Raise();
     onDeathDelegate.Raise(*this, true);
 }
