@@ -1,5 +1,7 @@
 #include "game/units/RangeDamageEffectiveModifier.h"
 
+#include "engine/core/GameObject.h"
+
 #include "game/combat/HPController.h"
 #include "game/units/UnitBaseAI.h"
 
