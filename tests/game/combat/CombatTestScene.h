@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/CameraHighlightLink.h"

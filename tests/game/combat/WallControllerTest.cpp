@@ -2,8 +2,8 @@
 
 #include "CombatTestScene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/combat/HitFlash.h"
 #include "framework/contextui/ContextUIAttacher.h"
+#include "game/combat/HitFlash.h"
 
 #include <limits>
 
@@ -44,7 +44,8 @@ TEST_F(WallControllerTest, InSuddenDeathAWallWithoutDefendersFallsAtTheNextHit) 
     scene->SuddenDeathTimer = -1;
 
     WallHP(User::Player).Hit(10, nullptr);
-    EXPECT_EQ(WallHP(User::Player).GetCurrentHP(), WallTemplates::kWallHP - 10) << "one defender still stands";
+    EXPECT_EQ(WallHP(User::Player).GetCurrentHP(), WallTemplates::kWallHP - 10)
+        << "one defender still stands";
     EXPECT_TRUE(scene->CombatActive);
 
     defender->HPController()->Hit(1000, nullptr);
