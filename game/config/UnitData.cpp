@@ -2,6 +2,7 @@
 
 #include "framework/data/DataLoader.h"
 #include "framework/save/Database.h"
+#include "game/arena/ArenaController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,9 +54,8 @@ int UnitData::GetCost(int level) const {
 }
 
 bool UnitData::IsUnlocked() const {
-    // The arena progression's saved counters.
-    auto& database = Database::Instance();
-    return IsUnlockedAt(database.GetData<int>("arena_index", 0), database.GetData<int>("arena_wins", 0));
+    const auto& arenas = ArenaController::Instance();
+    return IsUnlockedAt(arenas.ArenaIndex(), arenas.ArenaWins());
 }
 
 bool UnitData::IsUnlockedAt(int arenaIndex, int arenaWins) const {

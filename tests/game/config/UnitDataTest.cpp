@@ -1,7 +1,9 @@
 #include "game/config/UnitData.h"
 #include "ShippedDataFixture.h"
 #include "framework/save/Database.h"
+#include "game/arena/ArenaController.h"
 #include "game/config/ArenaData.h"
+#include "game/config/GameConfig.h"
 #include "game/config/GearData.h"
 
 #include <gtest/gtest.h>
@@ -91,13 +93,16 @@ TEST_F(UnitProgressTest, UnitsAndTheirGearsUnlockWithTheArenaCounters) {
     late.UnlockBattleIndex = 2;
     GameData::Get().UnitData.InsertOrAssign("late", late);
     const GearData gear{"spawner_gear_late", 10, 1, "late"};
-    auto& database = Database::Instance();
+    auto& arenas = tf::ArenaController::Instance();
+    int firstArenaWins = tf::GameConfig::Get().ArenaThresholds.at(0);
 
-    EXPECT_FALSE(GameData::Get().GetUnitData("late")->IsUnlocked());
+    for (int win = 0; win < firstArenaWins + 1; ++win)
+        arenas.MarkBattleWon();
+    ASSERT_EQ(arenas.ArenaIndex(), 1);
+    EXPECT_FALSE(GameData::Get().GetUnitData("late")->IsUnlocked()) << "one win in its arena";
     EXPECT_FALSE(gear.IsUnlocked());
-    database.SetData<int>("arena_index", 1, true);
-    database.SetData<int>("arena_wins", 2, true);
-    EXPECT_TRUE(GameData::Get().GetUnitData("late")->IsUnlocked());
+    arenas.MarkBattleWon();
+    EXPECT_TRUE(GameData::Get().GetUnitData("late")->IsUnlocked()) << "two wins in its arena";
     EXPECT_TRUE(gear.IsUnlocked());
 }
 
