@@ -133,6 +133,46 @@ std::vector<Rgba8> Resized(const std::vector<Rgba8>& src, int w, int h, int outW
     return out;
 }
 
+// Turned copies are made in steps of this many degrees; finer steps would make more copies than they
+// show.
+constexpr float kTurnStep = 2;
+
+// The picture (row 0 at the top, w x h) turned anticlockwise on screen, with a transparent margin;
+// mirrored turns its y axis the other way.
+std::vector<Rgba8> Turned(const std::vector<Rgba8>& src, int w, int h, float degrees, bool mirrored,
+                          int& outW, int& outH) {
+    float a = degrees * kDegToRad, cs = std::cos(a), sn = std::sin(a);
+    Vec2 u{cs, sn}, v = mirrored ? Vec2{sn, -cs} : Vec2{-sn, cs};
+    outW = static_cast<int>(std::ceil(std::abs(w * cs) + std::abs(h * sn))) + 2;
+    outH = static_cast<int>(std::ceil(std::abs(w * sn) + std::abs(h * cs))) + 2;
+    std::vector<Rgba8> out(static_cast<size_t>(outW) * static_cast<size_t>(outH));
+    auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h ? Rgba8{} : src[size_t(y) * w + x];
+    };
+    for (int j = 0; j < outH; ++j)
+        for (int i = 0; i < outW; ++i) {
+            Vec2 p{i + 0.5f - outW / 2.0f, outH / 2.0f - (j + 0.5f)};
+            float sx = Vec2::Dot(p, u) + w / 2.0f - 0.5f;
+            float sy = h / 2.0f - 0.5f - Vec2::Dot(p, v); // rows run down
+            int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            float fx = sx - x0, fy = sy - y0;
+            float r = 0, g = 0, b = 0, alpha = 0;
+            for (int k = 0; k < 4; ++k) {
+                Rgba8 q = at(x0 + (k & 1), y0 + (k >> 1));
+                float wt = ((k & 1) ? fx : 1 - fx) * ((k >> 1) ? fy : 1 - fy) * q.a;
+                r += q.r * wt;
+                g += q.g * wt;
+                b += q.b * wt;
+                alpha += wt;
+            }
+            if (alpha > 0)
+                out[size_t(j) * outW + i] = {
+                    static_cast<uint8_t>(r / alpha + 0.5f), static_cast<uint8_t>(g / alpha + 0.5f),
+                    static_cast<uint8_t>(b / alpha + 0.5f), static_cast<uint8_t>(alpha + 0.5f)};
+        }
+    return out;
+}
+
 template <class Map, class Release>
 void EvictUnused(Map& map, uint64_t frame, Release release) {
     for (auto it = map.begin(); it != map.end();)
@@ -275,8 +315,55 @@ void SdlGraphics::DrawTexture(SDL_Texture* texture, const Quad& c, int orientati
     SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
 }
 
+SDL_Texture* SdlGraphics::TurnedPictureTexture(const Picture& picture, int step, bool mirrored,
+                                               bool silhouette, int width, int height) {
+    SizedKey key{picture.Id(), static_cast<uint32_t>(16 + (step * 2 + mirrored) * 2 + silhouette),
+                 static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    auto& entry = sized[key];
+    entry.lastUsed = frame;
+    if (entry.texture) return entry.texture;
+    std::vector<Rgba8> pixels = Resized(picture.Pixels(), picture.Width(), picture.Height(), width, height);
+    if (silhouette)
+        for (auto& p : pixels)
+            p = {255, 255, 255, p.a};
+    int w = 0, h = 0;
+    auto turned = Turned(pixels, width, height, step * kTurnStep, mirrored, w, h);
+    entry.texture = MakeTexture(turned, w, h);
+    return entry.texture;
+}
+
+bool SdlGraphics::DrawTurned(const Picture& picture, const Quad& c, Color tint, Color overlay) {
+    Vec2 u = c[1] - c[0], v = c[3] - c[0];
+    float lu = u.Length(), lv = v.Length();
+    if (lu < 1 || lv < 1 || lu > 2048 || lv > 2048) return false;
+    if (std::abs(Vec2::Dot(u, v)) > 0.01f * lu * lv) return false; // sheared: only triangles draw that
+    bool mirrored = u.x * v.y - u.y * v.x < 0;
+    int steps = static_cast<int>(360 / kTurnStep);
+    int step = static_cast<int>(std::lround(std::atan2(u.y, u.x) * kRadToDeg / kTurnStep));
+    step = ((step % steps) + steps) % steps;
+    int w = static_cast<int>(std::lround(lu)), h = static_cast<int>(std::lround(lv));
+    Vec2 centre = (c[0] + c[2]) / 2;
+    auto draw = [&](bool silhouette, Color color) {
+        SDL_Texture* t = TurnedPictureTexture(picture, step, mirrored, silhouette, w, h);
+        if (!t) return;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        SDL_Color sdl = ToSdl(color);
+        SDL_SetTextureColorMod(t, sdl.r, sdl.g, sdl.b);
+        SDL_SetTextureAlphaMod(t, sdl.a);
+        SDL_FRect dst{std::round(centre.x - tw / 2.0f), std::round(size.y - centre.y - th / 2.0f),
+                      static_cast<float>(tw), static_cast<float>(th)};
+        SDL_RenderCopyF(renderer, t, nullptr, &dst);
+    };
+    draw(false, tint);
+    if (overlay.a > 0) draw(true, overlay.WithAlpha(overlay.a * tint.a));
+    return true;
+}
+
 void SdlGraphics::DrawPicture(const Picture& picture, const Quad& corners, Color tint, Color overlay) {
     int orientation = Orientation(corners);
+    // Triangles are slow in software; a copy turned to the nearest step is a plain blit.
+    if (software && orientation < 0 && DrawTurned(picture, corners, tint, overlay)) return;
     Quad at = corners;
     int w = 0, h = 0; // > 0: drawn from a copy at this size
     if (software && orientation >= 0) {

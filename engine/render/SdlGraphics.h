@@ -47,8 +47,8 @@ private:
         std::array<SDL_Texture*, 16> textures{};
         uint64_t lastUsed = 0;
     };
-    // On the software renderer a picture drawn smaller or larger than it is gets a copy at that size,
-    // since scaled copies there are slow and a copy at size is a plain blit.
+    // On the software renderer a picture drawn smaller or larger than it is, or turned, gets a copy at
+    // that size and angle, since scaled copies and triangles are slow there and a copy is a plain blit.
     struct SizedKey {
         uint64_t id;
         uint32_t slot, width, height;
@@ -82,6 +82,9 @@ private:
     SDL_Texture* PictureTexture(const Picture& picture, int orientation, bool silhouette);
     SDL_Texture* SizedPictureTexture(const Picture& picture, int orientation, bool silhouette, int width,
                                      int height);
+    SDL_Texture* TurnedPictureTexture(const Picture& picture, int step, bool mirrored, bool silhouette,
+                                      int width, int height);
+    bool DrawTurned(const Picture& picture, const Quad& corners, Color tint, Color overlay);
     SDL_Texture* MakeTexture(const std::vector<Rgba8>& pixels, int width, int height);
     void DrawTexture(SDL_Texture* texture, const Quad& corners, int orientation, Color color);
     TTF_Font* FontFor(bool bold, int size, int outline);

@@ -193,6 +193,45 @@ TEST_F(SdlBackendTest, QuarterTurnsAndMirrorsShowThePictureTurned) {
     }
 }
 
+TEST_F(SdlBackendTest, AnyAngleTurnsThePictureAboutItsPosition) {
+    Picture marked(32, 32, 16);
+    Painter paint(marked);
+    paint.FillRect({0, 0}, {16, 16}, Color::Hex(0xFF0000));
+    paint.FillRect({16, 0}, {32, 16}, Color::Hex(0x00FF00));
+    paint.FillRect({0, 16}, {32, 32}, Color::Hex(0x0000FF));
+    auto picture = std::make_shared<const Picture>(std::move(marked));
+    const Color R = Color::Hex(0xFF0000), G = Color::Hex(0x00FF00), B = Color::Hex(0x0000FF);
+    struct Case {
+        float angle;
+        bool flipX;
+        Vec3 redAt, greenAt, blueAt; // where the centres of the marks land, from the position
+    };
+    const Case cases[] = {
+        {45, false, {-0.7f, 0}, {0, 0.7f}, {0.35f, -0.35f}},
+        {-45, false, {0, 0.7f}, {0.7f, 0}, {-0.35f, -0.35f}},
+        {45, true, {0, 0.7f}, {-0.7f, 0}, {0.35f, -0.35f}},
+        {30, false, {-0.68f, 0.18f}, {0.18f, 0.68f}, {0.25f, -0.43f}},
+    };
+    float x = -6;
+    for (const auto& c : cases) {
+        auto* r = AddSprite(picture, {x, 4});
+        r->GetTransform().SetEulerAngles({0, 0, c.angle});
+        r->flipX = c.flipX;
+        x += 4;
+    }
+    Picture shot = Frame();
+    x = -6;
+    for (const auto& c : cases) {
+        Vec3 at{x, 4};
+        EXPECT_TRUE(Near(PixelAt(shot, at + c.redAt), R, 0.1f)) << c.angle << (c.flipX ? " flipped" : "");
+        EXPECT_TRUE(Near(PixelAt(shot, at + c.greenAt), G, 0.1f)) << c.angle << (c.flipX ? " flipped" : "");
+        EXPECT_TRUE(Near(PixelAt(shot, at + c.blueAt), B, 0.1f)) << c.angle << (c.flipX ? " flipped" : "");
+        EXPECT_TRUE(Near(PixelAt(shot, at + Vec3{1.3f, 1.3f}), kBackground))
+            << "corners stay inside the turned square";
+        x += 4;
+    }
+}
+
 TEST_F(SdlBackendTest, OverlayMaterialFlashesThePictureAndTintMultiplies) {
     const Color base = Color::Hex(0x2040C0);
     auto flash = std::make_shared<Material>();
