@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,9 @@ void BuildScene(int sprites, int texts, int spinPercent) {
 }
 
 // Frames of a busy scene on the software renderer without a display: the median and the 99th
-// percentile of the frame time, in milliseconds.
-void BM_SoftwareFrame(benchmark::State& state) {
+// percentile of the frame time, in milliseconds. zoom: the camera zooms in and out all the while, as it
+// does between the board and the combat view.
+void RunFrames(benchmark::State& state, bool zoom) {
     auto backend = SdlBackend::Create(
         {.videoDriver = "offscreen", .softwareRenderer = true, .hidden = true, .fixedFrameTime = 1.0 / 60.0});
     if (!backend) {
@@ -70,8 +72,10 @@ void BM_SoftwareFrame(benchmark::State& state) {
                static_cast<int>(state.range(2)));
     engine.Step(5); // textures and glyphs made
     std::vector<double> frames;
+    Camera* camera = Camera::Main();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        if (zoom) camera->orthographicSize = 20 + 5 * std::sin(static_cast<float>(frames.size()) * 0.05f);
         engine.Step();
         frames.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -80,6 +84,13 @@ void BM_SoftwareFrame(benchmark::State& state) {
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
 }
+void BM_SoftwareFrame(benchmark::State& state) {
+    RunFrames(state, false);
+}
+void BM_SoftwareZoom(benchmark::State& state) {
+    RunFrames(state, true);
+}
+BENCHMARK(BM_SoftwareZoom)->Args({200, 100, 20})->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_SoftwareFrame)
     ->Args({200, 100, 20})
     ->Args({200, 100, 100})

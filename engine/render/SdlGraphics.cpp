@@ -14,6 +14,9 @@ namespace {
 // Textures not drawn for this many frames are let go; pictures and texts come and go with the game.
 constexpr uint64_t kEvictAfterFrames = 600;
 constexpr uint64_t kEvictEveryFrames = 120;
+// Sized and turned copies made per frame; past it pictures are drawn scaled or as triangles for the
+// frame, so a zooming camera does not stall on making copies of everything at once.
+constexpr int kCopiesPerFrame = 16;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -221,6 +224,7 @@ void SdlGraphics::BeginFrame(Vec2 viewSize, Color background) {
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     if (++frame % kEvictEveryFrames == 0) Evict();
+    copiesThisFrame = 0;
 }
 
 void SdlGraphics::EndFrame(const SDL_FRect& windowRect) {
@@ -267,6 +271,10 @@ SDL_Texture* SdlGraphics::PictureTexture(const Picture& picture, int orientation
     return slot;
 }
 
+bool SdlGraphics::MayMakeCopy() {
+    return copiesThisFrame++ < kCopiesPerFrame;
+}
+
 SDL_Texture* SdlGraphics::MakeTexture(const std::vector<Rgba8>& pixels, int w, int h) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -283,9 +291,13 @@ SDL_Texture* SdlGraphics::SizedPictureTexture(const Picture& picture, int orient
                                               int width, int height) {
     SizedKey key{picture.Id(), static_cast<uint32_t>(orientation * 2 + silhouette),
                  static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    if (auto it = sized.find(key); it != sized.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    if (!MayMakeCopy()) return nullptr;
     auto& entry = sized[key];
     entry.lastUsed = frame;
-    if (entry.texture) return entry.texture;
     int w = 0, h = 0;
     std::vector<Rgba8> pixels = Oriented(picture, orientation, w, h);
     if (silhouette)
@@ -319,9 +331,13 @@ SDL_Texture* SdlGraphics::TurnedPictureTexture(const Picture& picture, int step,
                                                bool silhouette, int width, int height) {
     SizedKey key{picture.Id(), static_cast<uint32_t>(16 + (step * 2 + mirrored) * 2 + silhouette),
                  static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+    if (auto it = sized.find(key); it != sized.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    if (!MayMakeCopy()) return nullptr;
     auto& entry = sized[key];
     entry.lastUsed = frame;
-    if (entry.texture) return entry.texture;
     std::vector<Rgba8> pixels = Resized(picture.Pixels(), picture.Width(), picture.Height(), width, height);
     if (silhouette)
         for (auto& p : pixels)
@@ -342,10 +358,11 @@ bool SdlGraphics::DrawTurned(const Picture& picture, const Quad& c, Color tint, 
     int step = static_cast<int>(std::lround(std::atan2(u.y, u.x) * kRadToDeg / kTurnStep));
     step = ((step % steps) + steps) % steps;
     int w = static_cast<int>(std::lround(lu)), h = static_cast<int>(std::lround(lv));
+    SDL_Texture* plain = TurnedPictureTexture(picture, step, mirrored, false, w, h);
+    SDL_Texture* white = overlay.a > 0 ? TurnedPictureTexture(picture, step, mirrored, true, w, h) : nullptr;
+    if (!plain || (overlay.a > 0 && !white)) return false;
     Vec2 centre = (c[0] + c[2]) / 2;
-    auto draw = [&](bool silhouette, Color color) {
-        SDL_Texture* t = TurnedPictureTexture(picture, step, mirrored, silhouette, w, h);
-        if (!t) return;
+    auto draw = [&](SDL_Texture* t, Color color) {
         int tw = 0, th = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
         SDL_Color sdl = ToSdl(color);
@@ -355,8 +372,8 @@ bool SdlGraphics::DrawTurned(const Picture& picture, const Quad& c, Color tint, 
                       static_cast<float>(tw), static_cast<float>(th)};
         SDL_RenderCopyF(renderer, t, nullptr, &dst);
     };
-    draw(false, tint);
-    if (overlay.a > 0) draw(true, overlay.WithAlpha(overlay.a * tint.a));
+    draw(plain, tint);
+    if (white) draw(white, overlay.WithAlpha(overlay.a * tint.a));
     return true;
 }
 
@@ -382,8 +399,8 @@ void SdlGraphics::DrawPicture(const Picture& picture, const Quad& corners, Color
         if (native || w > 4096 || h > 4096) w = h = 0;
     }
     auto source = [&](bool silhouette) {
-        return w > 0 ? SizedPictureTexture(picture, orientation, silhouette, w, h)
-                     : PictureTexture(picture, orientation, silhouette);
+        SDL_Texture* copy = w > 0 ? SizedPictureTexture(picture, orientation, silhouette, w, h) : nullptr;
+        return copy ? copy : PictureTexture(picture, orientation, silhouette);
     };
     if (SDL_Texture* t = source(false)) DrawTexture(t, at, orientation, tint);
     if (overlay.a <= 0) return;

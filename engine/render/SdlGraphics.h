@@ -86,6 +86,7 @@ private:
                                       int width, int height);
     bool DrawTurned(const Picture& picture, const Quad& corners, Color tint, Color overlay);
     SDL_Texture* MakeTexture(const std::vector<Rgba8>& pixels, int width, int height);
+    bool MayMakeCopy();
     void DrawTexture(SDL_Texture* texture, const Quad& corners, int orientation, Color color);
     TTF_Font* FontFor(bool bold, int size, int outline);
     const TextTexture* TextFor(const std::string& text, bool bold, int size, int outline, SDL_Color color);
@@ -99,6 +100,7 @@ private:
     std::unordered_map<uint64_t, PictureTextures> pictures;
     std::unordered_map<SizedKey, SizedTexture, SizedKeyHash> sized;
     bool software = false;
+    int copiesThisFrame = 0;
     std::unordered_map<std::string, TextTexture> texts;
     std::unordered_map<uint64_t, Font> fonts;
     std::vector<SDL_Vertex> scratch;
