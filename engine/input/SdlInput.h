@@ -20,7 +20,6 @@ public:
     // Returns whether the event was a pointer event.
     bool Handle(const SDL_Event& event, Input& input, const Letterbox& view, Vec2 outputSize,
                 Vec2 outputPerWindow);
-    int ActiveFingers() const { return static_cast<int>(fingers.size()); }
 
 private:
     int FingerFor(SDL_FingerID sdlId, bool create);

@@ -15,7 +15,6 @@ struct Letterbox {
 
     static Letterbox Fit(Vec2 windowSize, float aspect = kPortrait);
     Vec2 WindowToView(Vec2 window) const { return {window.x - x, height - (window.y - y)}; }
-    Vec2 ViewToWindow(Vec2 view) const { return {view.x + x, y + height - view.y}; }
     Vec2 Size() const { return {width, height}; }
 };
 

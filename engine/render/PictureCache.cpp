@@ -19,12 +19,4 @@ PicturePtr PictureCache::GetOrCreate(const std::string& name, const Factory& pai
     return made;
 }
 
-size_t PictureCache::Count() {
-    return Entries().size();
-}
-
-void PictureCache::Clear() {
-    Entries().clear();
-}
-
 } // namespace tf::engine

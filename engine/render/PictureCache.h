@@ -15,8 +15,6 @@ public:
 
     static PicturePtr Find(const std::string& name);
     static PicturePtr GetOrCreate(const std::string& name, const Factory& paint);
-    static size_t Count();
-    static void Clear();
 
 private:
     static std::unordered_map<std::string, PicturePtr>& Entries();

@@ -49,8 +49,6 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file) const;
     std::string RendererName() const;
     bool IsSoftware() const;
-    const Letterbox& View() const { return view; }
-    SdlGraphics& GetGraphics() { return *graphics; }
 
 private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, const SdlBackendOptions& options);

@@ -37,8 +37,6 @@ public:
     void SetClip(Vec2 min, Vec2 max) override;
     void ResetClip() override;
 
-    size_t TextureCount() const { return pictures.size() + texts.size(); }
-
 private:
     // A picture's textures: one per quarter turn and mirror image it has been drawn in, each plain and
     // as a white silhouette for overlays. Upright images are plain copies, which the software renderer
