@@ -8,7 +8,7 @@ void Toggle::Awake() {
 }
 
 void Toggle::ShowGraphic() {
-    if (Graphic* g = graphic.Get()) g->SetEnabled(isOn);
+    if (Graphic* g = graphic.Get()) g->GetGameObject().SetActive(isOn);
 }
 
 void Toggle::SetIsOnWithoutNotify(bool value) {

@@ -5,7 +5,8 @@
 
 namespace tf::engine {
 
-// An on/off switch: a click flips it; its graphic (the check mark) shows while it is on.
+// An on/off switch: a click flips it. Its graphic (the check mark, with whatever lies below it) is
+// switched on and off with it, so it belongs on an object of its own under the toggle.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     Ref<Graphic> graphic;

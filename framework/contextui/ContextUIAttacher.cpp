@@ -1,5 +1,7 @@
 #include "framework/contextui/ContextUIAttacher.h"
 
+#include "framework/contextui/ContextUIController.h"
+
 namespace tf {
 
 void ContextUIAttacher::Start() {
@@ -7,14 +9,24 @@ void ContextUIAttacher::Start() {
 }
 
 void ContextUIAttacher::AttachContextUI() {
-    if (attached || ContextUIId.empty()) return;
-    attached = true;
-    attachCount++;
+    if (contextUI || ContextUIId.empty()) return;
+    wanted = true;
+    ContextUIController* controller = ContextUIController::Instance();
+    if (!controller) return;
+    ContextUI* widget = controller->AddContext(&GetGameObject(), Pivot.Get(), ContextUIId, true);
+    if (!widget) return;
+    contextUI = widget;
+    widget->offset = Offset;
+    widget->Refresh();
 }
 
 void ContextUIAttacher::DeattachContextUI() {
-    if (!attached || ContextUIId.empty()) return;
-    attached = false;
+    if (ContextUIId.empty() || !wanted) return;
+    wanted = false;
+    if (!contextUI) return;
+    if (ContextUIController* controller = ContextUIController::Instance())
+        controller->RemoveContext(&GetGameObject());
+    contextUI.Reset();
 }
 
 } // namespace tf

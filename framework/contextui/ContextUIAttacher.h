@@ -1,36 +1,46 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "framework/contextui/ContextUI.h"
 
 #include <string>
 
 namespace tf {
 
-// Asks for the context widget of the object it sits on. The widgets themselves are not built yet:
-// for now the attacher only remembers that its object wants one, so callers can be checked.
+// Asks the scene's ContextUIController for the context widget of the object it sits on (in front
+// of the other widgets' first container), at an offset from the object or its pivot.
 class ContextUIAttacher : public engine::Component {
 public:
     explicit ContextUIAttacher(std::string contextUIId = {}, engine::Vec3 offset = {})
         : ContextUIId(std::move(contextUIId)), Offset(offset) {}
 
-    std::string ContextUIId;
+    std::string ContextUIId; // empty: no widget
     engine::Vec3 Offset;
     engine::Ref<engine::GameObject> Pivot;
     bool AutoAttach = true;
+    engine::Ref<ContextUI> contextUI;
 
     void Start() override;
 
+    // Does nothing while a widget is attached or without an id; asks again when the last request
+    // found no controller or template.
     void AttachContextUI();
+    // Hands the widget back to the controller's pool.
     void DeattachContextUI();
-    bool IsContextUIAttached() const { return attached; }
-    // How often a widget was asked for, re-attachments included.
-    int AttachCount() const { return attachCount; }
+    template <class T>
+    T* GetAttachedContextUI() {
+        AttachContextUI();
+        return dynamic_cast<T*>(contextUI.Get());
+    }
+    // Whether the object wants its widget: asked for and not handed back. The widget itself exists
+    // only where a controller and the id's template do.
+    bool IsContextUIAttached() const { return wanted; }
 
 private:
-    bool attached = false;
-    int attachCount = 0;
+    bool wanted = false;
 };
 
 } // namespace tf

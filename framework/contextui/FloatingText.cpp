@@ -1,23 +1,70 @@
 #include "framework/contextui/FloatingText.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "framework/contextui/ContextUIController.h"
+#include "framework/contextui/FloatingTextContextUI.h"
+#include "framework/format/ConversionUtils.h"
+
+#include <fmt/format.h>
 
 namespace tf::Utils {
 
 namespace {
+
+constexpr size_t kKeptRequests = 256;
+
 std::vector<FloatingTextRequest>& Requests() {
     static std::vector<FloatingTextRequest> requests;
     return requests;
 }
+
+void Note(const std::string& text, engine::Vec3 worldPosition, const std::string& contextId,
+          bool firstSiblings) {
+    auto& requests = Requests();
+    if (requests.size() >= kKeptRequests) requests.erase(requests.begin());
+    double now = engine::Engine::HasCurrent() ? engine::Engine::Current().time.time : 0;
+    requests.push_back({text, worldPosition, contextId, firstSiblings, now});
+}
+
+FloatingTextContextUI* Show(const std::string& text, engine::Vec3 worldPosition, const std::string& contextId,
+                            bool firstSiblings) {
+    Note(text, worldPosition, contextId, firstSiblings);
+    ContextUIController* controller = ContextUIController::Instance();
+    if (!controller) return nullptr;
+    auto* widget =
+        controller->AddFloatingContextUI<FloatingTextContextUI>(worldPosition, contextId, firstSiblings);
+    if (widget) widget->SetText(text);
+    return widget;
+}
+
+std::string Gain(int64_t amount) {
+    return fmt::format("+{}", ConversionUtils::ToAA(amount, 2));
+}
+
+// The world point at the middle of a camera's view, one unit in front of it.
+engine::Vec3 ViewCentre(engine::Camera* camera) {
+    return camera ? camera->ViewportToWorldPoint({0.5f, 0.5f, 1}) : engine::Vec3{};
+}
+
 } // namespace
 
-void DisplayFloatingText(const std::string& text, engine::Vec3 worldPosition, const std::string& contextId,
-                         bool firstSiblings) {
-    double now = engine::Engine::HasCurrent() ? engine::Engine::Current().time.time : 0;
-    Requests().push_back({text, worldPosition, contextId, firstSiblings, now});
-    engine::Log::Info("Floating text '{}' ({}) at ({}, {}, {})", text, contextId, worldPosition.x,
-                      worldPosition.y, worldPosition.z);
+FloatingTextContextUI* DisplayFloatingText(const std::string& text, engine::Vec3 worldPosition,
+                                           const std::string& contextId, bool firstSiblings) {
+    return Show(text, worldPosition, contextId, firstSiblings);
+}
+
+FloatingTextContextUI* DisplaySCFloatingText(int64_t amount, engine::Vec3 worldPosition,
+                                             const std::string& contextId, bool firstSiblings) {
+    return Show(Gain(amount), worldPosition, contextId, firstSiblings);
+}
+
+FloatingTextContextUI* DisplayOverlayFloatingText(const std::string& text, const std::string& contextId) {
+    return Show(text, ViewCentre(engine::Camera::Main()), contextId, false);
+}
+
+FloatingTextContextUI* DisplayOverlaySCFloatingText(int64_t amount, const std::string& contextId) {
+    return Show(Gain(amount), ViewCentre(ContextUIController::GameCamera()), contextId, false);
 }
 
 const std::vector<FloatingTextRequest>& FloatingTextRequests() {

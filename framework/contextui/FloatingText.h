@@ -2,10 +2,13 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tf {
+
+class FloatingTextContextUI;
 
 // One short-lived text asked for over a world point.
 struct FloatingTextRequest {
@@ -18,11 +21,20 @@ struct FloatingTextRequest {
 
 namespace Utils {
 
-// Shows a text that pops up at a world point in the style of the given context widget. Until the
-// widgets exist, every request is kept in order so the game's feedback can be checked.
-void DisplayFloatingText(const std::string& text, engine::Vec3 worldPosition, const std::string& contextId,
-                         bool firstSiblings = true);
+// Each shows a FloatingTextContextUI of the given context id through the scene's
+// ContextUIController and returns it (nullptr without a controller or a template for the id).
 
+// At the main camera's screen point of a world position.
+FloatingTextContextUI* DisplayFloatingText(const std::string& text, engine::Vec3 worldPosition,
+                                           const std::string& contextId, bool firstSiblings = true);
+// "+{amount}", abbreviated to at most two decimals.
+FloatingTextContextUI* DisplaySCFloatingText(int64_t amount, engine::Vec3 worldPosition,
+                                             const std::string& contextId, bool firstSiblings = true);
+// In the middle of the screen, in front of the rest of the interface.
+FloatingTextContextUI* DisplayOverlayFloatingText(const std::string& text, const std::string& contextId);
+FloatingTextContextUI* DisplayOverlaySCFloatingText(int64_t amount, const std::string& contextId);
+
+// The latest texts asked for, oldest first (the last few hundred), for checks and the debug console.
 const std::vector<FloatingTextRequest>& FloatingTextRequests();
 void ClearFloatingTextRequests();
 

@@ -74,10 +74,10 @@ TEST_F(WidgetsTest, ToggleFlipsOnClickAndShowsItsCheckMark) {
     toggle->onValueChanged.Add([&](bool on) { changes.push_back(on); });
 
     toggle->SetIsOnWithoutNotify(false);
-    EXPECT_FALSE(check->IsEnabled());
+    EXPECT_FALSE(check->GetGameObject().ActiveSelf());
     Tap(CentreOf(*box));
     EXPECT_TRUE(toggle->IsOn());
-    EXPECT_TRUE(check->IsEnabled());
+    EXPECT_TRUE(check->GetGameObject().ActiveSelf());
     Tap(CentreOf(*box));
     toggle->SetIsOn(false); // already off: no change to report
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
