@@ -7,6 +7,9 @@
 namespace tf {
 
 namespace {
+// Enough for any test to read back; a long session does not grow it without end.
+constexpr size_t kKept = 256;
+
 std::vector<std::string>& Requests() {
     static std::vector<std::string> played;
     return played;
@@ -14,7 +17,9 @@ std::vector<std::string>& Requests() {
 } // namespace
 
 void MatchSounds::Play(const std::string& id) {
-    Requests().push_back(id);
+    auto& played = Requests();
+    if (played.size() >= kKept) played.erase(played.begin());
+    played.push_back(id);
     if (AudioController* audio = AudioController::Instance()) audio->Play2DAudioClip(id, false);
 }
 
