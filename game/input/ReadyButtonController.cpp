@@ -1,0 +1,42 @@
+#include "game/input/ReadyButtonController.h"
+
+#include "engine/core/GameObject.h"
+#include "game/config/GameConfig.h"
+#include "game/input/PlayerBoardInputController.h"
+#include "game/match/CombatMatchController.h"
+#include "game/match/CombatScene.h"
+#include "game/match/MatchSounds.h"
+
+#include <fmt/format.h>
+
+namespace tf {
+
+void ReadyButtonController::Awake() {
+    if (Button) clickConnection = Button->onClick.Add([this] { OnClick(); });
+    auto& match = CombatMatchController::Instance();
+    combatStartConnection = match.onCombatStart.Add([this] { CombatStart(); });
+    combatEndConnection = match.onCombatEnd.Add([this](User winner) { CombatEnd(winner); });
+    if (CogRewardLabel) CogRewardLabel->text = fmt::format("+{}", GameConfig::Get().CogsPerTurn);
+}
+
+bool ReadyButtonController::IsShown() const {
+    CombatScene* scene = CombatScene::Current();
+    return !combat && CombatMatchController::Instance().TurnActiveUser == User::Player &&
+           !(scene && scene->IsOverlayActive(true));
+}
+
+void ReadyButtonController::Update() {
+    if (!Button) return;
+    bool shown = IsShown();
+    if (Button->GetGameObject().ActiveSelf() != shown) Button->GetGameObject().SetActive(shown);
+}
+
+void ReadyButtonController::OnClick() {
+    auto& match = CombatMatchController::Instance();
+    if (match.TurnActiveUser == User::Opponent) return;
+    match.EndTurn(User::Player);
+    if (PlayerBoardInputController* input = PlayerBoardInputController::Instance()) input->EndTurn();
+    MatchSounds::Play("coin_earn");
+}
+
+} // namespace tf
