@@ -132,9 +132,11 @@ void ParticleRenderer::DrawParticle(Graphics& g, const ScreenProjection& view, c
         g.FillCircle(at, radius * (1 - t), c);
         break;
     case Look::Heal: {
+        // Three pieces that do not overlap, so a fading plus stays even.
         float arm = radius, bar = radius * 0.35f;
         g.FillRect(at - Vec2{arm, bar}, at + Vec2{arm, bar}, c);
-        g.FillRect(at - Vec2{bar, arm}, at + Vec2{bar, arm}, c);
+        g.FillRect(at + Vec2{-bar, bar}, at + Vec2{bar, arm}, c);
+        g.FillRect(at - Vec2{bar, arm}, at + Vec2{bar, -bar}, c);
         break;
     }
     case Look::Buff: {
