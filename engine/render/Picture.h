@@ -18,7 +18,8 @@ struct Rgba8 {
 };
 
 // A picture in memory, drawn by code. Row 0 is the top row. Backends turn it into a texture the first
-// time it is drawn, so its size and pixels are known without a display.
+// time it is drawn, so its size and pixels are known without a display; change the pixels before that,
+// not after.
 class Picture {
 public:
     Picture(int width, int height, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
