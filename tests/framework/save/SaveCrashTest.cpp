@@ -17,11 +17,13 @@ std::string Payload(int n) {
 
 class SaveCrashTest : public SaveFixture {
 protected:
-    // The child: loads the save, then writes ever newer states, announcing each write on the pipe
-    // (+n before it starts, -n once it is done) until it is killed.
+    // The child: loads the save and says so (0), then writes ever newer states, announcing each
+    // write on the pipe (+n before it starts, -n once it is done) until it is killed.
     [[noreturn]] void WriteUntilKilled(int pipe) {
         Restart();
         int n = Db().GetData("counter", 0);
+        int loaded = 0;
+        if (write(pipe, &loaded, sizeof loaded) != sizeof loaded) _exit(1);
         for (int i = 0; i < 1'000'000; ++i) {
             ++n;
             int started = n, done = -n;
@@ -46,8 +48,15 @@ protected:
 
 TEST_F(SaveCrashTest, KilledWriterLeavesThePreviousOrTheNewState) {
     constexpr int Kills = 200;
+    // Kills spread over a few writes, however long a write takes on this machine and build.
+    auto startWrite = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i)
+        Db().ForceWriteSave();
+    auto oneWrite = (std::chrono::steady_clock::now() - startWrite) / 5;
+    Restart();
     std::mt19937 random(20240309);
-    std::uniform_int_distribution<int> delayMicros(0, 6000);
+    std::uniform_int_distribution<long> delayMicros(
+        0, 4 * std::chrono::duration_cast<std::chrono::microseconds>(oneWrite).count() + 200);
     int loaded = 0, killedMidWrite = 0;
 
     for (int kill = 0; kill < Kills; ++kill) {
@@ -60,6 +69,9 @@ TEST_F(SaveCrashTest, KilledWriterLeavesThePreviousOrTheNewState) {
             WriteUntilKilled(pipeEnds[1]);
         }
         close(pipeEnds[1]);
+        int ready = -1;
+        ASSERT_EQ(read(pipeEnds[0], &ready, sizeof ready), sizeof ready);
+        ASSERT_EQ(ready, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
