@@ -1,0 +1,377 @@
+#include "game/opponent/EnemyBoardInputController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
+#include "game/arena/ArenaController.h"
+#include "game/combat/CameraHighlightLink.h"
+#include "game/config/GameConfig.h"
+#include "game/config/GameData.h"
+#include "game/config/GearData.h"
+#include "game/gears/GearController.h"
+#include "game/gears/TickingGearController.h"
+#include "game/gears/UserBoardController.h"
+#include "game/input/GearChoiceController.h"
+#include "game/match/CombatMatchController.h"
+#include "game/match/MatchSounds.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace tf {
+
+using engine::Random;
+using engine::Ref;
+using engine::Vec3;
+
+namespace {
+
+float RandomWaitSeconds() {
+    return Random::Shared().Range(0.75f, 1.25f);
+}
+
+bool IsTicker(const GearController* gear) {
+    return dynamic_cast<const TickingGearController*>(gear) != nullptr;
+}
+
+} // namespace
+
+void EnemyBoardInputController::AwakeSingleton() {
+    auto& match = CombatMatchController::Instance();
+    turnStartConnection = match.onTurnStart.Add([this] { OnTurnStart(); });
+    roundStartConnection = match.onRoundStart.Add([this](bool bonus) { OnRoundStart(bonus); });
+    matchStartConnection = match.onMatchStart.Add([this] { OnMatchStart(); });
+    matchEndConnection = match.onMatchEnd.Add([this](User winner) { OnMatchEnd(winner); });
+}
+
+int EnemyBoardInputController::GetStrategyIndex(int arenaIndex, int arenaWins, int count) {
+    if (arenaIndex <= 0 || count <= 0) return -1;
+    int cycle = std::min(arenaIndex, count - 1) + 1;
+    return arenaWins % cycle;
+}
+
+void EnemyBoardInputController::ChooseStrategy() {
+    const GameConfig& config = GameConfig::Get();
+    auto& arena = ArenaController::Instance();
+    int count = static_cast<int>(config.EnemyStrategies.size());
+    int index = GetStrategyIndex(arena.ArenaIndex(), arena.ArenaWins(), count);
+    if (index < 0) {
+        strategy = config.OnboardingStrategy;
+        return;
+    }
+    strategy = config.EnemyStrategies[static_cast<size_t>(index)];
+    engine::Log::Warning("Difficulty {0}/{1}", index + 1, count);
+}
+
+void EnemyBoardInputController::OnMatchStart() {
+    ChooseStrategy();
+    if (!UserBoardController) return;
+    Ref<EnemyBoardInputController> self(this);
+    UserBoardController->SetUnitLevelSource([self](const std::string& id) {
+        EnemyBoardInputController* enemy = self.Get();
+        return enemy ? enemy->GetUnitLevel(id) : 0;
+    });
+    Activity.ChangeCogs(*UserBoardController, GameConfig::Get().CogsStartMatch + strategy.ExtraCogsAtStart,
+                        CogsReason::Start);
+}
+
+void EnemyBoardInputController::OnRoundStart(bool bonus) {
+    if (bonus && UserBoardController && CombatMatchController::Instance().TurnActiveUser == User::Opponent)
+        Activity.ChangeCogs(*UserBoardController, GameConfig::Get().CogsCatchup, CogsReason::Catchup);
+}
+
+void EnemyBoardInputController::OnTurnStart() {
+    if (CombatMatchController::Instance().TurnActiveUser != User::Opponent || !UserBoardController) return;
+    StopRoutine(turn);
+    turn = StartRoutine(ProcessTurn());
+}
+
+void EnemyBoardInputController::EndTurn() {
+    if (UserBoardController)
+        Activity.ChangeCogs(*UserBoardController, GameConfig::Get().CogsPerTurn + strategy.ExtraCogsPerTurn,
+                            CogsReason::Turn);
+}
+
+void EnemyBoardInputController::OnMatchEnd(User) {
+    if (UserBoardController) Activity.ChangeCogs(*UserBoardController, -INT_MAX, CogsReason::MatchEnd);
+}
+
+int EnemyBoardInputController::GetUnitLevel(const std::string& id) const {
+    const UnitData* unit = GameData::Get().GetUnitData(id);
+    return (unit ? unit->GetLevel() : 0) + strategy.ExtraUnitLevels;
+}
+
+bool EnemyBoardInputController::IsTurnRunning() const {
+    return engine::Engine::Current().routines.IsRunning(turn);
+}
+
+engine::Routine EnemyBoardInputController::ProcessTurn() {
+    while (CameraHighlightLink::IsBlocked())
+        co_await engine::NextFrame();
+    co_await SpawnChoices(GenerateAndBuy());
+    co_await engine::WaitSeconds(0.5f);
+    co_await MergeExisting();
+    co_await engine::WaitSeconds(0.5f);
+    co_await MoveAround();
+    co_await engine::WaitSeconds(1);
+    CombatMatchController::Instance().EndTurn(User::Opponent);
+    EndTurn();
+}
+
+std::vector<const GearData*> EnemyBoardInputController::GenerateAndBuy() {
+    std::vector<const GearData*> bought;
+    if (!UserBoardController) return bought;
+    for (const std::string& id : GearChoiceController::GenerateUniqueChoices(3, {})) {
+        const GearData* record = GameData::Get().GetGearData(id);
+        if (!record || !UserBoardController->HasCogs(record->Cost)) continue;
+        Activity.ChangeCogs(*UserBoardController, -record->Cost, CogsReason::Buy);
+        bought.push_back(record);
+        if (static_cast<int>(bought.size()) >= strategy.BuyLimitPerTurn) break;
+    }
+    return bought;
+}
+
+EnemyBoardInputController::GearList EnemyBoardInputController::BoardGears() const {
+    GearList gears;
+    for (GearController* gear : UserBoardController->GetAllGears())
+        gears.emplace_back(gear);
+    return gears;
+}
+
+engine::Routine EnemyBoardInputController::SpawnChoices(std::vector<const GearData*> choices) {
+    for (const GearData* record : choices) {
+        co_await engine::WaitSeconds(RandomWaitSeconds());
+        if (!UserBoardController) co_return;
+        Place(*record, BoardGears());
+    }
+}
+
+void EnemyBoardInputController::Place(const GearData& record, const GearList& gears) {
+    tf::UserBoardController& board = *UserBoardController;
+    engine::GameObject* object =
+        engine::Engine::Current().templates.Instantiate(record.Id, &board.GetTransform());
+    GearController* gear = object ? object->GetComponent<GearController>() : nullptr;
+    if (!gear) {
+        if (object) engine::Destroy(object);
+        Activity.ChangeCogs(board, record.Cost, CogsReason::Refund);
+        return;
+    }
+    gear->Setup(board);
+    User side = board.GetUser();
+    GearController* mergeable = board.GetFirstMergeable(*gear);
+    if (mergeable && static_cast<int>(gears.size()) >= strategy.MergeMinimumPieces &&
+        Random::Shared().Value() < strategy.MergeChance) {
+        // The dropped gear never enters the board: it lands on its partner and is absorbed.
+        gear->GetTransform().SetPosition(mergeable->GetTransform().Position());
+        Activity.onGearBought.Raise(side, GearInfo::Of(*gear), record.Cost,
+                                    board.GetGridPosition(*mergeable));
+        FakePlace(*gear,
+                  [self = Ref(this), target = Ref(mergeable), dropped = Ref(gear), cost = record.Cost] {
+                      if (EnemyBoardInputController* enemy = self.Get())
+                          enemy->FinishMerge(target, dropped, cost);
+                  });
+        return;
+    }
+    GearController* anchor = nullptr;
+    if (Random::Shared().Value() > strategy.SpawnAtTickerChance && !gears.empty())
+        anchor = gears[static_cast<size_t>(Random::Shared().Range(0, static_cast<int>(gears.size())))].Get();
+    else
+        for (auto& candidate : gears)
+            if (IsTicker(candidate.Get())) {
+                anchor = candidate.Get();
+                break;
+            }
+    Cell from = anchor ? board.GetGridPosition(*anchor) : board.GetTickerPosition();
+    Cell cell = board.Data.GetClosestEmpty(from.x, from.y);
+    if (!board.Data.IsEmpty(cell.x, cell.y)) {
+        // A full board has no room for it: the purchase is undone rather than two gears share a cell.
+        Refund(*gear, record.Cost);
+        return;
+    }
+    board.Data.Set(cell.x, cell.y, gear);
+    gear->GetTransform().SetPosition(board.GetWorldPosition(cell));
+    Activity.onGearBought.Raise(side, GearInfo::Of(*gear), record.Cost, cell);
+    Activity.onGearPlaced.Raise(side, GearInfo::Of(*gear), cell);
+    FakePlace(*gear, nullptr);
+}
+
+void EnemyBoardInputController::FinishMerge(const Ref<GearController>& target,
+                                            const Ref<GearController>& dropped, int cost) {
+    if (!UserBoardController || !dropped) return;
+    tf::UserBoardController& board = *UserBoardController;
+    if (target && target->CanMerge(*dropped)) {
+        Activity.Merge(board, *target, *dropped);
+        return;
+    }
+    // The partner went away during the drop: the gear takes the nearest free cell instead.
+    bool inside = false;
+    Cell near = board.GetGridPosition(dropped->GetTransform().Position(), inside);
+    Cell cell = board.Data.GetClosestEmpty(near.x, near.y);
+    if (!board.Data.IsEmpty(cell.x, cell.y)) {
+        Refund(*dropped, cost);
+        return;
+    }
+    board.Data.Set(cell.x, cell.y, dropped.Get());
+    dropped->GetTransform().SetPosition(board.GetWorldPosition(cell));
+    Activity.onGearPlaced.Raise(board.GetUser(), GearInfo::Of(*dropped), cell);
+}
+
+void EnemyBoardInputController::Refund(GearController& gear, int cost) {
+    engine::Destroy(&gear.GetGameObject());
+    Activity.ChangeCogs(*UserBoardController, cost, CogsReason::Refund);
+}
+
+void EnemyBoardInputController::FakePlace(GearController& gear, std::function<void()> onComplete) {
+    Vec3 p = gear.GetTransform().Position();
+    float r = Random::Shared().Range(-1.0f, 1.0f);
+    Vec3 from = p + Vec3{r * GameConfig::Get().CombatXSpawnSize, DropHeight, 0};
+    FakeMove(gear, from, p, std::move(onComplete));
+}
+
+void EnemyBoardInputController::FakeMove(GearController& gear, Vec3 from, Vec3 to,
+                                         std::function<void()> onComplete) {
+    gear.GetTransform().SetPosition(from);
+    Ref<engine::GameObject> object(&gear.GetGameObject());
+    engine::Tween::MoveX(object, to.x, MoveTime)
+        .SetEase(engine::Ease::InOutBack)
+        .OnComplete([done = std::move(onComplete)] {
+            MatchSounds::Play("CogPlace");
+            if (done) done();
+        });
+    engine::Tween::MoveY(object, to.y, MoveTime);
+}
+
+engine::Routine EnemyBoardInputController::MergeExisting() {
+    if (!UserBoardController) co_return;
+    std::vector<GearController*> gears = UserBoardController->GetAllGears();
+    std::vector<std::pair<GearController*, GearController*>> mergePairs;
+    std::vector<bool> paired(gears.size(), false);
+    for (size_t i = 0; i < gears.size(); ++i)
+        for (size_t j = 0; j < gears.size(); ++j)
+            if (i != j && !paired[i] && !paired[j] && gears[i]->CanMerge(*gears[j])) {
+                mergePairs.emplace_back(gears[i], gears[j]);
+                paired[i] = paired[j] = true;
+            }
+    if (static_cast<int>(gears.size()) < strategy.MergeMinimumPieces) co_return;
+    if (Random::Shared().Value() >= strategy.MergeChance) co_return;
+    if (mergePairs.empty()) co_return;
+    Ref<GearController> staying(mergePairs.front().first), merged(mergePairs.front().second);
+    co_await engine::WaitSeconds(RandomWaitSeconds());
+    if (!UserBoardController || !staying || !merged) co_return;
+    Cell from = UserBoardController->GetGridPosition(*merged);
+    UserBoardController->RemoveFromGrid(*merged);
+    FakeMove(*merged, merged->GetTransform().Position(), staying->GetTransform().Position(),
+             [self = Ref(this), staying, merged, from] {
+                 EnemyBoardInputController* enemy = self.Get();
+                 if (!enemy || !enemy->UserBoardController || !merged) return;
+                 tf::UserBoardController& board = *enemy->UserBoardController;
+                 if (staying && staying->CanMerge(*merged)) {
+                     enemy->Activity.Merge(board, *staying, *merged);
+                     return;
+                 }
+                 // The partner went away: back to the cell it left.
+                 board.Data.Set(from.x, from.y, merged.Get());
+                 merged->GetTransform().SetPosition(board.GetWorldPosition(from));
+             });
+}
+
+std::vector<GearController*> EnemyBoardInputController::CutOffGears(const GearList& gears,
+                                                                    Cell tickerCell) const {
+    const BoardData& board = UserBoardController->Data;
+    std::array<std::array<bool, BoardData::Height>, BoardData::Width> visited{};
+    std::vector<GearController*> connectedGears;
+    std::vector<Cell> open{tickerCell};
+    while (!open.empty()) {
+        Cell c = open.back();
+        open.pop_back();
+        if (!BoardData::IsValid(c.x, c.y) || visited[c.x][c.y] || !board.Get(c.x, c.y)) continue;
+        visited[c.x][c.y] = true;
+        connectedGears.push_back(board.Get(c.x, c.y));
+        for (Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}})
+            open.push_back({c.x + step.x, c.y + step.y});
+    }
+    std::vector<GearController*> cutOff;
+    for (auto& ref : gears)
+        if (GearController* gear = ref.Get())
+            if (std::find(connectedGears.begin(), connectedGears.end(), gear) == connectedGears.end())
+                cutOff.push_back(gear);
+    return cutOff;
+}
+
+std::vector<Cell> EnemyBoardInputController::TickerFreeSlots(Cell tickerCell) const {
+    std::vector<Cell> tickerFreeSlots;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if ((dx || dy) && UserBoardController->Data.IsEmpty(tickerCell.x + dx, tickerCell.y + dy))
+                tickerFreeSlots.push_back({tickerCell.x + dx, tickerCell.y + dy});
+    return tickerFreeSlots;
+}
+
+std::vector<GearController*> EnemyBoardInputController::DistantGears(const GearList& gears,
+                                                                     const GearController& ticker) const {
+    float row = Vec3::Distance(UserBoardController->GetWorldPosition(0, 0),
+                               UserBoardController->GetWorldPosition(0, 1));
+    float reach = 1.9f * row;
+    Vec3 centre = ticker.GetTransform().Position();
+    std::vector<GearController*> distantGears;
+    for (auto& ref : gears)
+        if (GearController* gear = ref.Get())
+            if (Vec3::Distance(gear->GetTransform().Position(), centre) > reach) distantGears.push_back(gear);
+    return distantGears;
+}
+
+void EnemyBoardInputController::MoveToCell(GearController& gear, Cell from, Cell to) {
+    tf::UserBoardController& board = *UserBoardController;
+    board.Data.Set(to.x, to.y, &gear);
+    FakeMove(gear, gear.GetTransform().Position(), board.GetWorldPosition(to), nullptr);
+    Activity.onGearMoved.Raise(board.GetUser(), GearInfo::Of(gear), from, to);
+}
+
+engine::Routine EnemyBoardInputController::MoveAround() {
+    if (!UserBoardController) co_return;
+    tf::UserBoardController& board = *UserBoardController;
+    GearList gears = BoardGears();
+    auto first = std::find_if(gears.begin(), gears.end(), [](auto& gear) { return IsTicker(gear.Get()); });
+    if (first == gears.end()) co_return;
+    Ref<GearController> ticker = *first;
+    Cell tPos = board.GetGridPosition(*ticker);
+    bool moved = true;
+    while (moved && ticker) {
+        moved = false;
+        if (Random::Shared().Value() < strategy.ReconnectChance) {
+            std::vector<GearController*> cutOff = CutOffGears(gears, tPos);
+            if (!cutOff.empty()) {
+                Ref<GearController> g(cutOff.front());
+                co_await engine::WaitSeconds(RandomWaitSeconds());
+                if (!UserBoardController) co_return;
+                if (g) {
+                    Cell from = board.GetGridPosition(*g);
+                    board.RemoveFromGrid(*g);
+                    MoveToCell(*g, from, board.Data.GetClosestEmpty(tPos.x, tPos.y));
+                    moved = true;
+                }
+            }
+        }
+        if (Random::Shared().Value() < strategy.TickerConnectChance) {
+            // Both lists are taken before the wait.
+            std::vector<Cell> tickerFreeSlots = TickerFreeSlots(tPos);
+            std::vector<GearController*> distantGears;
+            if (!tickerFreeSlots.empty()) distantGears = DistantGears(gears, *ticker);
+            if (!distantGears.empty()) {
+                Ref<GearController> g(distantGears.front());
+                co_await engine::WaitSeconds(RandomWaitSeconds());
+                if (!UserBoardController) co_return;
+                if (g) {
+                    Cell from = board.GetGridPosition(*g);
+                    board.RemoveFromGrid(*g);
+                    MoveToCell(*g, from, tickerFreeSlots.front());
+                    moved = true;
+                }
+            }
+        }
+    }
+}
+
+} // namespace tf
