@@ -16,8 +16,10 @@ protected:
     void Initialize() override { LoadConfigAsset("GameConfig", config); }
 };
 
+// An empty list (a broken asset) reads as the fallback instead of out of bounds.
 template <class T>
-const T& Clamped(const std::vector<T>& list, int index) {
+T Clamped(const std::vector<T>& list, int index, T fallback) {
+    if (list.empty()) return fallback;
     return list[size_t(std::clamp(index, 0, int(list.size()) - 1))];
 }
 
@@ -39,11 +41,11 @@ GameConfig& GameConfig::Get() {
 }
 
 float GameConfig::GetSpawnerPowerMult(int level) const {
-    return Clamped(SpawnerLevelMultipliers, level);
+    return Clamped(SpawnerLevelMultipliers, level, 1.0f);
 }
 
 int GameConfig::GetTurnsForArena(int arenaIndex) const {
-    return Clamped(TurnsPerArena, arenaIndex);
+    return Clamped(TurnsPerArena, arenaIndex, 1);
 }
 
 #define TF_READ(field) Read(j, #field, c.field)

@@ -29,6 +29,12 @@ TEST(GameConfigTest, ListLookupsClampTheIndex) {
     }
 }
 
+TEST(GameConfigTest, EmptyListsReadAsOneTurnAndNoMultiplier) {
+    GameConfig config;
+    EXPECT_EQ(config.GetTurnsForArena(3), 1);
+    EXPECT_EQ(config.GetSpawnerPowerMult(2), 1.f);
+}
+
 TEST(GameConfigTest, ANewAssetStartsWithTheDocumentedDefaults) {
     GameConfig config;
     EXPECT_EQ(config.Rounds, 3);
