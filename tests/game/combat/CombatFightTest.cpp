@@ -68,10 +68,9 @@ TEST_F(CombatFightTest, HundredSoldiersAgainstHundredArchersFightToADecision) {
             }
     }
     ASSERT_EQ(decisions.size(), 1u) << "decided once, within two minutes of combat";
-                (int)engine.time.frameCount, deepestOverlap, touchingPairs);
     EXPECT_EQ(ordered, 100);
     EXPECT_GT(touchingPairs, 100) << "units press against each other";
-    EXPECT_LT(deepestOverlap, 0.25f) << "and never pass through each other";
+    EXPECT_LT(deepestOverlap, 0.15f) << "and never pass through each other";
     EXPECT_FALSE(scene->CombatActive);
 }
 
