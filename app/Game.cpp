@@ -43,6 +43,13 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
     }
     if (picture) sdl.fixedFrameTime = 1.0 / 60.0;
     if (auto window = engine::SdlBackend::Create(sdl)) return window;
+    if (picture && !options.headless) {
+        engine::Log::Warning("No window could be opened; drawing the picture offscreen");
+        sdl.videoDriver = "offscreen";
+        sdl.softwareRenderer = true;
+        sdl.hidden = true;
+        return engine::SdlBackend::Create(sdl);
+    }
     if (picture) return nullptr;
     engine::Log::Warning("No window could be opened; running headless");
     return std::make_unique<engine::HeadlessBackend>();
