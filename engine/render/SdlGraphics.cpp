@@ -99,6 +99,7 @@ void SdlGraphics::BeginFrame(Vec2 viewSize, Color background) {
         size = {static_cast<float>(w), static_cast<float>(h)};
     }
     SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, nullptr); // a clip left by the last frame's interface must not stay
     SDL_Color bg = ToSdl(background.WithAlpha(1));
     SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer);
