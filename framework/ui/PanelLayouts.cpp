@@ -1,0 +1,178 @@
+#include "framework/ui/PanelLayouts.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/ui/UIArt.h"
+#include "framework/ui/UIBuilder.h"
+
+namespace tf {
+
+using engine::Color;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+constexpr Color kDim = Color::Hex(0x0B0E14, 0.7f);
+constexpr Color kCard = Color::Hex(0x2A3242);
+constexpr Color kCardRim = Color::Hex(0x4B5873);
+constexpr Color kCover = Color::Hex(0x1E2430);
+constexpr Color kText = Color::Hex(0xE8ECF2);
+constexpr Color kGreen = Color::Hex(0x34C759);
+constexpr Color kRed = Color::Hex(0xD2464B);
+constexpr Color kSteel = Color::Hex(0x5B6B86);
+constexpr Color kGold = Color::Hex(0xF2C14E);
+
+// A panel root over the whole canvas, its container, the dimmed screen and the card.
+struct Frame {
+    engine::GameObject* root;
+    engine::GameObject* container;
+    Transform* card;
+};
+
+Frame MakeFrame(engine::Canvas& canvas, const char* name, Vec2 cardSize) {
+    auto* root = UIBuilder::Stretched(name, canvas.GetTransform());
+    auto* container = UIBuilder::Stretched("Container", root->GetTransform());
+    container->GetGameObject().AddComponent<engine::CanvasGroup>();
+    UIBuilder::Image("Dim", container->GetTransform(), {0.5f, 0.5f}, {}, {}, kDim)
+        ->GetRectTransform()
+        .Stretch();
+    auto* card = UIBuilder::Image("Card", container->GetTransform(), {0.5f, 0.5f}, cardSize, {},
+                                  Color::White(), UIArt::Rounded(cardSize, 48, kCard, kCardRim, 6));
+    return {&root->GetGameObject(), &container->GetGameObject(), &card->GetTransform()};
+}
+
+engine::Text* Title(Transform& card, Vec2 cardSize) {
+    auto* title = UIBuilder::Label("Title", card, {0.5f, 1}, {cardSize.x - 80, 120}, {0, -40}, "", 64, kGold);
+    title->bold = true;
+    return title;
+}
+
+engine::Text* Description(Transform& card, Vec2 cardSize) {
+    return UIBuilder::Label("Description", card, {0.5f, 0.5f}, {cardSize.x - 120, cardSize.y - 400}, {0, 10},
+                            "", 44, kText);
+}
+
+} // namespace
+
+ConfirmationPanel* PanelLayouts::BuildConfirmationPanel(engine::Canvas& canvas) {
+    engine::World::Batch batch(engine::Engine::Current().world);
+    Vec2 size{880, 640};
+    Frame frame = MakeFrame(canvas, "ConfirmationPanel", size);
+    auto* panel = frame.root->AddComponent<ConfirmationPanel>();
+    panel->Container = frame.container;
+    panel->Title = Title(*frame.card, size);
+    panel->Description = Description(*frame.card, size);
+    panel->ConfirmationButton =
+        UIBuilder::Button("ConfirmationButton", *frame.card, {0.5f, 0}, {380, 130}, {0, 50}, "OK", kGreen);
+    return panel;
+}
+
+YesNoPanel* PanelLayouts::BuildYesNoPanel(engine::Canvas& canvas) {
+    engine::World::Batch batch(engine::Engine::Current().world);
+    Vec2 size{880, 640};
+    Frame frame = MakeFrame(canvas, "YesNoPanel", size);
+    auto* panel = frame.root->AddComponent<YesNoPanel>();
+    panel->Container = frame.container;
+    panel->Title = Title(*frame.card, size);
+    panel->Description = Description(*frame.card, size);
+    panel->NoButton =
+        UIBuilder::Button("NoButton", *frame.card, {0.5f, 0}, {340, 130}, {-200, 50}, "No", kRed);
+    panel->YesButton =
+        UIBuilder::Button("YesButton", *frame.card, {0.5f, 0}, {340, 130}, {200, 50}, "Yes", kGreen);
+    return panel;
+}
+
+SettingsPanel* PanelLayouts::BuildSettingsPanel(engine::Canvas& canvas) {
+    engine::World::Batch batch(engine::Engine::Current().world);
+    Vec2 size{880, 1000};
+    Frame frame = MakeFrame(canvas, "SettingsPanel", size);
+    auto* panel = frame.root->AddComponent<SettingsPanel>();
+    panel->Container = frame.container;
+    Title(*frame.card, size)->text = "Settings";
+    Transform& card = *frame.card;
+    panel->SoundEffectsToggle =
+        UIBuilder::Switch("SoundEffects", card, {0.5f, 1}, {720, 120}, {0, -220}, "Sound");
+    panel->MusicToggle = UIBuilder::Switch("Music", card, {0.5f, 1}, {720, 120}, {0, -360}, "Music");
+    panel->VibrationToggle =
+        UIBuilder::Switch("Vibration", card, {0.5f, 1}, {720, 120}, {0, -500}, "Vibration");
+    panel->DeleteDataButton =
+        UIBuilder::Button("DeleteDataButton", card, {0.5f, 0}, {520, 130}, {0, 190}, "Delete Data", kRed);
+    panel->SettingsCloseButton =
+        UIBuilder::Button("SettingsCloseButton", card, {0.5f, 0}, {380, 130}, {0, 40}, "Close", kSteel);
+    // The open button stays on the screen while the panel is closed.
+    panel->SettingsHUDButton = UIBuilder::Button("SettingsHUDButton", frame.root->GetTransform(), {0, 1},
+                                                 {200, 100}, {30, -40}, "Settings", kSteel);
+    panel->SettingsHUDButton->GetTransform().SetAsFirstSibling();
+    return panel;
+}
+
+WalletHUD* PanelLayouts::BuildWalletHUD(engine::Canvas& canvas, engine::PicturePtr icon) {
+    engine::World::Batch batch(engine::Engine::Current().world);
+    Vec2 size{300, 100};
+    auto* pill =
+        UIBuilder::Image("WalletHUD", canvas.GetTransform(), {1, 1}, size, {-30, -40}, Color::White(),
+                         UIArt::Rounded(size, 50, Color::Hex(0x141821, 0.75f), kGold, 4));
+    pill->raycastTarget = false;
+    auto* hud = pill->GetGameObject().AddComponent<WalletHUD>();
+    hud->Icon = UIBuilder::Image("Icon", pill->GetTransform(), {0, 0.5f}, {76, 76}, {14, 0}, Color::White(),
+                                 icon ? std::move(icon) : UIArt::Disc(76, kGold, Color::Hex(0x8C6F17), 6));
+    hud->Icon->preserveAspect = true;
+    hud->Icon->raycastTarget = false;
+    hud->SCText = UIBuilder::Label("SCText", pill->GetTransform(), {1, 0.5f}, {190, 90}, {-20, 0}, "0", 52);
+    hud->SCText->bold = true;
+    hud->SCText->wrap = false;
+    hud->SCText->alignment = engine::TextAlignment::Right;
+    return hud;
+}
+
+LoadingScreen* PanelLayouts::BuildLoadingScreen() {
+    engine::World::Batch batch(engine::Engine::Current().world);
+    auto* object = engine::GameObject::Create("LoadingCanvas");
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = 1000;
+    auto* container = UIBuilder::Stretched("Container", object->GetTransform());
+    UIBuilder::Image("Cover", container->GetTransform(), {0.5f, 0.5f}, {}, {}, kCover)
+        ->GetRectTransform()
+        .Stretch();
+    auto* normal = UIBuilder::Stretched("NormalContainer", container->GetTransform());
+    UIBuilder::Label("Text", normal->GetTransform(), {0.5f, 0.5f}, {800, 140}, {}, "Loading...", 64, kText);
+    auto* ad = UIBuilder::Stretched("AdContainer", container->GetTransform());
+    UIBuilder::Label("Text", ad->GetTransform(), {0.5f, 0.5f}, {800, 140}, {}, "Advert", 64, kText);
+    auto* screen = object->AddComponent<LoadingScreen>();
+    screen->Container = &container->GetGameObject();
+    screen->NormalContainer = &normal->GetGameObject();
+    screen->AdContainer = &ad->GetGameObject();
+    return screen;
+}
+
+IntroSlidesPanel* PanelLayouts::BuildIntroSlides(engine::Canvas& canvas, const std::vector<std::string>& keys,
+                                                 const std::vector<engine::PicturePtr>& pictures,
+                                                 const std::string& nextScene) {
+    engine::World::Batch batch(engine::Engine::Current().world);
+    auto* root = UIBuilder::Stretched("IntroSlides", canvas.GetTransform());
+    UIBuilder::Image("Background", root->GetTransform(), {0.5f, 0.5f}, {}, {}, kCover)
+        ->GetRectTransform()
+        .Stretch();
+    std::vector<Slide> slides;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        Vec2 size{900, 1100};
+        auto* card = UIBuilder::Image("Slide", root->GetTransform(), {0.5f, 0.5f}, size, {0, 240},
+                                      Color::White(), UIArt::Rounded(size, 48, kCard, kCardRim, 6));
+        if (i < pictures.size() && pictures[i]) {
+            auto* picture = UIBuilder::Image("Picture", card->GetTransform(), {0.5f, 0.5f},
+                                             size - Vec2{80, 80}, {}, Color::White(), pictures[i]);
+            picture->preserveAspect = true;
+        }
+        slides.push_back({keys[i], &card->GetGameObject()});
+    }
+    auto* description =
+        UIBuilder::Label("Description", root->GetTransform(), {0.5f, 0}, {940, 420}, {0, 140}, "", 50, kText);
+    auto* panel = root->GetGameObject().AddComponent<IntroSlidesPanel>();
+    panel->Slides = std::move(slides);
+    panel->Description = description;
+    panel->NextSceneLoad = nextScene;
+    return panel;
+}
+
+} // namespace tf

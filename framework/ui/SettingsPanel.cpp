@@ -1,0 +1,96 @@
+#include "framework/ui/SettingsPanel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/sdk/Haptics.h"
+#include "framework/audio/AudioController.h"
+#include "framework/save/Database.h"
+#include "framework/save/PlayerData.h"
+#include "framework/ui/YesNoPanel.h"
+
+#include <limits>
+
+namespace tf {
+
+namespace {
+
+bool Audible(float volume) {
+    return volume > std::numeric_limits<float>::denorm_min();
+}
+
+} // namespace
+
+engine::Event<>& SettingsPanel::onResetProgress() {
+    static engine::Event<> event;
+    return event;
+}
+
+void SettingsPanel::InitPanel() {
+    if (AudioController* audio = AudioController::Instance()) audioVolumes = audio->GetAudioVolumes();
+    if (SoundEffectsToggle) SoundEffectsToggle->SetIsOnWithoutNotify(Audible(audioVolumes.x));
+    if (MusicToggle) MusicToggle->SetIsOnWithoutNotify(Audible(audioVolumes.y));
+    bool vibration = Database::Instance().GetData(kVibrationKey, true);
+    engine::Haptics::SetEnabled(vibration);
+    if (VibrationToggle) VibrationToggle->SetIsOnWithoutNotify(vibration);
+
+    if (MusicToggle) MusicToggle->onValueChanged.Add([this](bool on) { OnMusicToggle(on); });
+    if (SoundEffectsToggle)
+        SoundEffectsToggle->onValueChanged.Add([this](bool on) { OnSoundEffectsToggle(on); });
+    if (VibrationToggle) VibrationToggle->onValueChanged.Add([this](bool on) { OnVibrationToggle(on); });
+    if (SettingsHUDButton) SettingsHUDButton->onClick.Add([this] { Display(); });
+    if (SettingsCloseButton) SettingsCloseButton->onClick.Add([this] { Close(); });
+    if (DeleteDataButton) DeleteDataButton->onClick.Add([this] { OnDeleteData(); });
+    Close();
+}
+
+void SettingsPanel::Start() {
+    if (AudioController* audio = AudioController::Instance()) audio->InitAudioVolumes();
+}
+
+void SettingsPanel::OnMusicToggle(bool on) {
+    audioVolumes.y = on ? 1 : 0;
+    if (AudioController* audio = AudioController::Instance())
+        audio->SetAudioVolume(audioVolumes.x, audioVolumes.y);
+}
+
+void SettingsPanel::OnSoundEffectsToggle(bool on) {
+    audioVolumes.x = on ? 1 : 0;
+    if (AudioController* audio = AudioController::Instance())
+        audio->SetAudioVolume(audioVolumes.x, audioVolumes.y);
+}
+
+void SettingsPanel::OnVibrationToggle(bool on) {
+    engine::Haptics::SetEnabled(on);
+    Database::Instance().SetData(kVibrationKey, on, true);
+}
+
+void SettingsPanel::OnDeleteData() {
+    YesNoPanel* question = YesNoPanel::Instance();
+    if (!question) {
+        engine::Log::Error("The reset needs a yes/no panel in the scene");
+        return;
+    }
+    engine::Ref<SettingsPanel> self(this);
+    question->Show(
+        "Are you sure?", "Your save file will be deleted and the progress reset!",
+        [self] {
+            if (self) self->StartRoutine(self->AskLastChance());
+        },
+        nullptr);
+}
+
+engine::Routine SettingsPanel::AskLastChance() {
+    co_await engine::NextFrame();
+    if (YesNoPanel* question = YesNoPanel::Instance())
+        question->Show(
+            "Last Chance!", "Do you want all your progress reset ?", [] { ResetProgress(); }, nullptr);
+}
+
+void SettingsPanel::ResetProgress() {
+    onResetProgress().Raise();
+    Database::Instance().ForceResetSave();
+    PlayerData::Save();
+    PlayerData::SetSave(false);
+    engine::Engine::Current().RequestQuit();
+}
+
+} // namespace tf

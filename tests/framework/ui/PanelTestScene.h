@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/sdk/Haptics.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/core/Singleton.h"
+#include "framework/ui/UIBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace tf::testing {
+
+// A headless 540 x 960 scene with its own data folder, the shipped resources, a camera, the root
+// canvas and its event system; pointers are scripted in view pixels.
+class PanelTestScene : public ::testing::Test {
+protected:
+    static constexpr int kFramesPerSecond = 60;
+
+    PanelTestScene()
+        : dataDir(FreshFolder()),
+          engine(
+              std::make_unique<engine::HeadlessBackend>(1.0 / kFramesPerSecond, engine::Vec2{540, 960}),
+              engine::EngineConfig{.seed = 3, .dataDir = dataDir, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
+        Singletons::ResetAllForTests();
+        engine::Log::ClearCaptured();
+        engine::Haptics::ResetForTests();
+        auto* cam = engine::GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->GetTransform().SetPosition({0, 0, -10});
+        cam->AddComponent<engine::Camera>()->orthographicSize = 15;
+        canvas = UIBuilder::RootCanvas();
+        events = engine::EventSystem::Current();
+    }
+    ~PanelTestScene() override {
+        Singletons::ResetAllForTests();
+        engine::Haptics::ResetForTests();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+
+    void Seconds(float s) { engine.Step(static_cast<int>(s * kFramesPerSecond + 0.5f)); }
+
+    static engine::Vec2 CentreOf(const engine::Component& c) {
+        return c.GetComponent<engine::RectTransform>()->WorldRect().Center();
+    }
+    void Tap(engine::Vec2 at) {
+        engine.input.QueuePress(at);
+        engine.Step();
+        engine.input.QueueRelease(at);
+        engine.Step();
+    }
+    void Click(const engine::Component& button) { Tap(CentreOf(button)); }
+
+    std::filesystem::path dataDir;
+    engine::Engine engine;
+    engine::Canvas* canvas = nullptr;
+    engine::EventSystem* events = nullptr;
+
+private:
+    static std::filesystem::path FreshFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-ui-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        return pattern;
+    }
+};
+
+} // namespace tf::testing
