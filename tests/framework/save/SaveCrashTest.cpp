@@ -58,8 +58,10 @@ TEST_F(SaveCrashTest, KilledWriterLeavesThePreviousOrTheNewState) {
     std::uniform_int_distribution<long> delayMicros(
         0, 4 * std::chrono::duration_cast<std::chrono::microseconds>(oneWrite).count() + 200);
     int loaded = 0, killedMidWrite = 0;
-
-    for (int kill = 0; kill < Kills; ++kill) {
+    // On a loaded machine a child may be killed before it writes much, so keep killing (up to a bound)
+    // until the kills have also hit enough real writes.
+    auto enoughHits = [&] { return killedMidWrite >= Kills / 10 && loaded >= Kills / 10; };
+    for (int kill = 0; kill < 5 * Kills && (kill < Kills || !enoughHits()); ++kill) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         pid_t child = fork();
