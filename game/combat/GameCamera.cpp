@@ -2,16 +2,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "framework/camera/CameraController.h"
 
 namespace tf {
 
 engine::Camera* GameCamera::Get() {
     static engine::Ref<engine::Camera> cached;
     engine::Camera* camera = cached.Get();
-    if (!camera || !camera->IsActiveAndEnabled()) {
-        camera = engine::Camera::Main();
-        cached = camera;
-    }
+    if (camera && camera->IsActiveAndEnabled()) return camera;
+    CameraController* controller = CameraController::Instance();
+    camera = controller ? controller->GetCamera() : nullptr;
+    if (!camera) camera = engine::Camera::Main();
+    cached = camera;
     return camera;
 }
 

@@ -8,7 +8,7 @@ class Camera;
 
 namespace tf {
 
-// The game camera as the combat sees it until the camera controller owns it: the engine's main camera,
+// The game camera as hits and effects see it: the camera controller's, else the engine's main camera,
 // kept once found because hits ask for it many times per step.
 class GameCamera {
 public:

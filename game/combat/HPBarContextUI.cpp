@@ -1,10 +1,9 @@
 #include "game/combat/HPBarContextUI.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/time/Time.h"
-#include "framework/contextui/ContextUIAttacher.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/combat/HPController.h"
 
 #include <string>
@@ -15,65 +14,48 @@ void HPBarContextUI::Awake() {
     if (auto* fill = Fill.Get()) startColor = fill->color;
 }
 
-void HPBarContextUI::Setup(engine::GameObject& object) {
-    attached = &object;
-    hpController = object.GetComponent<tf::HPController>();
+void HPBarContextUI::Setup(engine::GameObject* attachedObject, engine::GameObject* pivotObject,
+                           const ContextUIMap& entry) {
+    ContextUI::Setup(attachedObject, pivotObject, entry);
+    hpController = attachedObject ? attachedObject->GetComponent<tf::HPController>() : nullptr;
     if (auto* hp = hpController.Get()) {
         hp->ForceInit();
         currentHP = hp->GetCurrentMaxHP();
     }
     if (auto* text = HPText.Get()) text->text = std::to_string(currentHP);
-    SetFillAmount(Fill, 1);
-    SetFillAmount(FillBack, 1);
-}
-
-void HPBarContextUI::Update() {
-    UpdateContextUI();
+    for (auto* bar : {Fill.Get(), FillBack.Get()})
+        if (bar) bar->fillAmount = 1;
 }
 
 void HPBarContextUI::UpdateContextUI() {
     auto* hp = hpController.Get();
-    bool full = hp && hp->GetCurrentHP() >= hp->GetCurrentMaxHP();
-    SetShown(hp && IsAttached() && !hp->IsDead() && !(ShownWhenNotFull && full));
-    if (!shown) return;
+    if (!IsAttached() || !hp) {
+        ContextUI::UpdateContextUI(); // a bar whose object is gone goes too
+        return;
+    }
+    bool full = hp->GetCurrentHP() >= hp->GetCurrentMaxHP();
+    SetShown(!hp->IsDead() && !(ShownWhenNotFull && full));
+    ContextUI::UpdateContextUI();
+    if (!IsVisible()) return;
 
     float dt = engine::Time::DeltaTime();
     int now = hp->GetCurrentHP();
-    auto* fill = Fill.Get();
-    if (fill && now < currentHP) fill->color = HitColor;
+    float share = hp->GetHPPerc();
+    if (auto* fill = Fill.Get()) {
+        if (now < currentHP) fill->color = HitColor;
+        fill->fillAmount = share;
+        fill->color = engine::Color::Lerp(fill->color, startColor, engine::Clamp01(4 * dt));
+    }
     currentHP = now;
     if (auto* text = HPText.Get()) text->text = std::to_string(now);
-    float share = hp->GetHPPerc();
-    SetFillAmount(Fill, share);
-    if (fill) fill->color = engine::Color::Lerp(fill->color, startColor, engine::Clamp01(4 * dt));
     // The trailing bar eases after the loss.
-    SetFillAmount(FillBack, engine::Lerp(FillAmount(FillBack), share + 0.01f, engine::Clamp01(dt)));
+    if (auto* back = FillBack.Get())
+        back->fillAmount = engine::Lerp(back->fillAmount, share + 0.01f, engine::Clamp01(dt));
 }
 
-bool HPBarContextUI::IsAttached() const {
-    auto* object = attached.Get();
-    if (!object) return false;
-    auto* attacher = object->GetComponent<ContextUIAttacher>();
-    return !attacher || attacher->IsContextUIAttached();
-}
-
-void HPBarContextUI::SetShown(bool value) {
-    if (value == shown) return;
-    shown = value;
-    for (auto* bar : {Fill.Get(), FillBack.Get()})
-        if (bar) bar->SetEnabled(value);
-    if (auto* text = HPText.Get()) text->SetEnabled(value);
-}
-
-float HPBarContextUI::FillAmount(const engine::Ref<engine::SpriteRenderer>& bar) {
-    return bar ? bar->GetTransform().LocalScale().x : 0;
-}
-
-void HPBarContextUI::SetFillAmount(const engine::Ref<engine::SpriteRenderer>& bar, float amount) {
-    if (!bar) return;
-    engine::Vec3 scale = bar->GetTransform().LocalScale();
-    scale.x = amount;
-    bar->GetTransform().SetLocalScale(scale);
+void HPBarContextUI::SetShown(bool shown) {
+    if (auto* container = Container.Get(); container && container->ActiveSelf() != shown)
+        container->SetActive(shown);
 }
 
 } // namespace tf

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "framework/contextui/ContextUI.h"
 
 namespace tf::engine {
-class GameObject;
-class SpriteRenderer;
-class TextRenderer;
+class Image;
+class Text;
 } // namespace tf::engine
 
 namespace tf {
@@ -15,37 +14,29 @@ namespace tf {
 class HPController;
 
 // The hit-point bar over an object: a fill at the current share, a trailing fill that shows the recent
-// loss, a flash of HitColor on every loss and an optional number. The bars are sprites drawn from their
-// left edge, so a fill amount is the x scale of its object. Shown while the object lives and, when its
-// context panel is asked for through an attacher, only while attached.
-class HPBarContextUI : public engine::Component {
+// loss, a flash of HitColor on every loss and an optional number. Shown while the object lives and,
+// with ShownWhenNotFull, only once it has lost something.
+class HPBarContextUI : public ContextUI {
 public:
-    engine::Ref<engine::SpriteRenderer> Fill;
-    engine::Ref<engine::SpriteRenderer> FillBack;
+    engine::Ref<engine::Image> Fill;
+    engine::Ref<engine::Image> FillBack;
     engine::Color HitColor = engine::Color::Hex(0xFF3B30);
-    engine::Ref<engine::TextRenderer> HPText; // optional
+    engine::Ref<engine::Text> HPText; // optional
     bool ShownWhenNotFull = false;
 
     tf::HPController* HPController() const { return hpController.Get(); }
-    bool IsShown() const { return shown; }
 
-    void Setup(engine::GameObject& attached);
-    void UpdateContextUI();
+    void Setup(engine::GameObject* attached, engine::GameObject* pivot, const ContextUIMap& data) override;
+    void UpdateContextUI() override;
 
     void Awake() override;
-    void Update() override;
 
 private:
-    bool IsAttached() const;
-    void SetShown(bool value);
-    static float FillAmount(const engine::Ref<engine::SpriteRenderer>& bar);
-    static void SetFillAmount(const engine::Ref<engine::SpriteRenderer>& bar, float amount);
+    void SetShown(bool shown);
 
-    engine::Ref<engine::GameObject> attached;
     engine::Ref<tf::HPController> hpController;
     int currentHP = 0;
     engine::Color startColor;
-    bool shown = true;
 };
 
 } // namespace tf

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
+#include "framework/camera/CameraController.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/VFXConfig.h"
 #include "game/combat/GameCamera.h"

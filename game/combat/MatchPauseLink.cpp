@@ -1,11 +1,12 @@
 #include "game/combat/MatchPauseLink.h"
 
+#include "framework/ui/SceneCache.h"
+
 namespace tf {
 
 namespace {
 struct Links {
     MatchPauseLink::OverlayQuery overlay;
-    MatchPauseLink::PanelQuery panel;
     MatchPauseLink::OverlayTimes times;
 };
 Links& State() {
@@ -16,10 +17,6 @@ Links& State() {
 
 void MatchPauseLink::SetOverlayQuery(OverlayQuery query) {
     State().overlay = std::move(query);
-}
-
-void MatchPauseLink::SetPanelQuery(PanelQuery query) {
-    State().panel = std::move(query);
 }
 
 void MatchPauseLink::SetOverlayTimes(OverlayTimes times) {
@@ -35,7 +32,7 @@ bool MatchPauseLink::IsThereOverlayActive(bool ignoreHold) {
 }
 
 bool MatchPauseLink::IsAnyPanelOpen() {
-    return State().panel && State().panel();
+    return SceneCache::Instance().IsAnyPanelOpen();
 }
 
 const MatchPauseLink::OverlayTimes& MatchPauseLink::Times() {

@@ -3,10 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Painter.h"
-#include "engine/render/PictureCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/contextui/ContextUIAttacher.h"
+#include "framework/contextui/ContextUITemplates.h"
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
 #include "game/combat/HPBarContextUI.h"
@@ -24,39 +23,16 @@ using engine::Vec3;
 namespace {
 
 constexpr int kWallOrder = 30;
-constexpr int kBarOrder = 60;
-constexpr float kBarWidth = 8;
-constexpr Vec3 kBarOffset{-kBarWidth / 2, 1.8f, 0}; // above the band, from its left end
+constexpr Vec3 kBarOffset{0, 2, 0}; // above the battlements
 
-// A white strip one unit long, drawn from its left edge, tinted by its renderer.
-engine::PicturePtr BarPicture() {
-    return engine::PictureCache::GetOrCreate("hp_bar_strip", [] {
-        engine::Picture picture(32, 8, 32, {0, 0.5f});
-        engine::Painter(picture).FillRect({0, 0}, {32, 8}, engine::Color::White());
-        return picture;
-    });
-}
-
-engine::SpriteRenderer* Bar(const char* name, GameObject& parent, engine::Color color, int order) {
-    GameObject* object = GameObject::Create(name, &parent.GetTransform());
-    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = BarPicture();
-    sprite->color = color;
-    sprite->sortingOrder = order;
-    return sprite;
-}
-
-void AddHPBar(GameObject& wall) {
-    GameObject* bar = GameObject::Create("HPBar", &wall.GetTransform());
-    bar->GetTransform().SetLocalPosition(kBarOffset);
-    bar->GetTransform().SetLocalScale({kBarWidth, 1.5f, 1});
-    Bar("Back", *bar, Palette::kOutline, kBarOrder);
-    auto* trailing = Bar("FillBack", *bar, Palette::kGold, kBarOrder + 1);
-    auto* fill = Bar("Fill", *bar, Palette::kGain, kBarOrder + 2);
-    auto* ui = bar->AddComponent<HPBarContextUI>();
-    ui->Fill = fill;
-    ui->FillBack = trailing;
-    ui->Setup(wall);
+GameObject* MakeHPBar() {
+    auto parts = ContextUITemplates::BuildHPBar(Palette::kGain);
+    auto* bar = parts.root->AddComponent<HPBarContextUI>();
+    bar->Container = parts.container;
+    bar->Fill = parts.fill;
+    bar->FillBack = parts.fillBack;
+    bar->OverlapRectCheck = parts.overlapRect;
+    return parts.root;
 }
 
 GameObject* MakeWall(User user) {
@@ -68,7 +44,9 @@ GameObject* MakeWall(User user) {
     hp->HP = WallTemplates::kWallHP;
     hp->OnHitSFX = "unit_hit";
     wall->AddComponent<engine::BoxCollider2D>()->SetSize({WallTemplates::kWidth, WallTemplates::kDepth});
-    wall->AddComponent<ContextUIAttacher>(WallTemplates::HPBarContextId)->AutoAttach = false;
+    // The bar comes with the combat view.
+    auto* attacher = wall->AddComponent<ContextUIAttacher>(WallTemplates::HPBarContextId, kBarOffset);
+    attacher->AutoAttach = false;
 
     GameObject* look = GameObject::Create("Sprite", &wall->GetTransform());
     // The battlements face the field: up for the player's wall, down for the opponent's.
@@ -82,13 +60,17 @@ GameObject* MakeWall(User user) {
     controller->SpriteView = sprite;
     controller->Fixed = Art::Get("wall_" + side);
     controller->Broken = Art::Get("wall_" + side + "_broken");
-    AddHPBar(*wall);
     return wall;
 }
 
 } // namespace
 
+ContextUIMap WallTemplates::HPBarEntry() {
+    return {HPBarContextId, HPBarContextId};
+}
+
 void WallTemplates::Register(engine::Templates& templates) {
+    templates.Register(HPBarContextId, MakeHPBar);
     templates.Register(PlayerId, [] { return MakeWall(User::Player); });
     templates.Register(OpponentId, [] { return MakeWall(User::Opponent); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/contextui/ContextUIConfig.h"
 #include "game/config/User.h"
 
 namespace tf::engine {
@@ -9,7 +10,8 @@ class Templates;
 namespace tf {
 
 // The walls: "wall_player" and "wall_opponent", a band of bricks across the field with its hit points,
-// a collider the units press against, its look and a hit-point bar. Each faces the field.
+// a collider the units press against and its look, each facing the field; and "hp_bar", the hit-point
+// bar widget their context panel asks for.
 class WallTemplates {
 public:
     static constexpr const char* PlayerId = "wall_player";
@@ -22,6 +24,8 @@ public:
 
     static const char* IdOf(User user) { return user == User::Player ? PlayerId : OpponentId; }
     static void Register(engine::Templates& templates);
+    // The bar's entry for the scene's context widget configuration.
+    static ContextUIMap HPBarEntry();
 };
 
 } // namespace tf

@@ -1,6 +1,9 @@
 #include "game/combat/CombatMatchSceneController.h"
 
 #include "CombatTestScene.h"
+#include "OpenPanel.h"
+
+#include <functional>
 
 #include <limits>
 
@@ -54,16 +57,21 @@ TEST_F(CombatMatchSceneControllerTest, SuddenDeathIsRaisedOnceWhenTheTimerCrosse
 }
 
 TEST_F(CombatMatchSceneControllerTest, PanelsAndOverlaysHoldTheTimer) {
-    bool panel = false, overlay = false, heldOverlay = false;
-    MatchPauseLink::SetPanelQuery([&] { return panel; });
+    OpenPanel panel;
+    bool overlay = false, heldOverlay = false;
     MatchPauseLink::SetOverlayQuery([&](bool ignoreHold) { return overlay || (!ignoreHold && heldOverlay); });
     StartCombat();
-    for (bool* pause : {&panel, &overlay, &heldOverlay}) {
-        *pause = true;
+    const std::function<void(bool)> pauses[] = {
+        [&](bool on) { panel.SetOpen(on); },
+        [&](bool on) { overlay = on; },
+        [&](bool on) { heldOverlay = on; },
+    };
+    for (const auto& pause : pauses) {
+        pause(true);
         float before = scene->SuddenDeathTimer;
         engine.Step(30);
         EXPECT_FLOAT_EQ(scene->SuddenDeathTimer, before);
-        *pause = false;
+        pause(false);
     }
     engine.Step(1);
     EXPECT_LT(scene->SuddenDeathTimer, 60);

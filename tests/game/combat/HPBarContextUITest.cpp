@@ -1,7 +1,12 @@
 #include "game/combat/HPBarContextUI.h"
 
 #include "CombatTestScene.h"
+#include "engine/ui/Image.h"
 #include "framework/contextui/ContextUIAttacher.h"
+#include "framework/contextui/ContextUIConfig.h"
+#include "framework/contextui/ContextUIController.h"
+#include "framework/core/ScriptableInstance.h"
+#include "framework/ui/UIBuilder.h"
 
 #include <cmath>
 #include <limits>
@@ -9,21 +14,27 @@
 namespace tf::testing {
 namespace {
 
+// The walls' bars through the scene's context widgets, as the combat view asks for them.
 class HPBarContextUITest : public CombatTestScene {
 protected:
     HPBarContextUITest() {
+        auto config = std::make_shared<ContextUIConfig>();
+        config->map = {WallTemplates::HPBarEntry()};
+        engine::GameObject::Create("registry")
+            ->AddComponent<ScriptableInstance>(std::vector<std::shared_ptr<ConfigAsset>>{config});
+        UIBuilder::RootCanvas();
+        engine::GameObject::Create("ContextUIController")->AddComponent<ContextUIController>();
         BuildScene();
-        StartCombat(); // the walls' bars are asked for in combat
-        bar = opponentWall->GetComponentInChildren<HPBarContextUI>();
+        StartCombat(); // the walls fade in with their bars
+        attacher = opponentWall->GetComponent<ContextUIAttacher>();
+        bar = dynamic_cast<HPBarContextUI*>(attacher->contextUI.Get());
     }
 
     static float Distance(engine::Color a, engine::Color b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
     }
-    float Share(const engine::Ref<engine::SpriteRenderer>& fill) {
-        return fill->GetTransform().LocalScale().x;
-    }
 
+    ContextUIAttacher* attacher = nullptr;
     HPBarContextUI* bar = nullptr;
 };
 
@@ -32,47 +43,46 @@ TEST_F(HPBarContextUITest, FillShowsTheShareAndFlashesOnEveryLoss) {
     ASSERT_EQ(bar->HPController(), &WallHP(User::Opponent));
     engine.Step(1);
     engine::Color start = bar->Fill->color;
-    EXPECT_FLOAT_EQ(Share(bar->Fill), 1);
+    EXPECT_FLOAT_EQ(bar->Fill->fillAmount, 1);
 
     WallHP(User::Opponent).Hit(WallTemplates::kWallHP / 4, nullptr);
     engine.Step(1);
-    EXPECT_FLOAT_EQ(Share(bar->Fill), 0.75f);
+    EXPECT_FLOAT_EQ(bar->Fill->fillAmount, 0.75f);
     EXPECT_GT(Distance(bar->Fill->color, start), 0.3f) << "the hit colour";
-    float trailing = Share(bar->FillBack);
+    float trailing = bar->FillBack->fillAmount;
     EXPECT_GT(trailing, 0.75f) << "the loss shows a while on the trailing bar";
     engine.Step(200);
     EXPECT_LT(Distance(bar->Fill->color, start), 1e-3f) << "and eases back";
-    EXPECT_LT(Share(bar->FillBack), trailing);
-    EXPECT_NEAR(Share(bar->FillBack), 0.76f, 0.02f);
+    EXPECT_LT(bar->FillBack->fillAmount, trailing);
+    EXPECT_NEAR(bar->FillBack->fillAmount, 0.76f, 0.02f);
 }
 
-TEST_F(HPBarContextUITest, ShownOnlyWhileAttachedAndAlive) {
+TEST_F(HPBarContextUITest, BarFollowsTheCombatViewAndHidesOnAFallenWall) {
+    ASSERT_NE(bar, nullptr);
     engine.Step(1);
-    EXPECT_TRUE(bar->IsShown());
-    EXPECT_TRUE(bar->Fill->IsEnabled());
+    EXPECT_TRUE(bar->IsVisible());
 
-    opponentWall->GetComponent<ContextUIAttacher>()->DeattachContextUI();
-    engine.Step(1);
-    EXPECT_FALSE(bar->IsShown());
-    EXPECT_FALSE(bar->Fill->IsEnabled());
-
-    opponentWall->GetComponent<ContextUIAttacher>()->AttachContextUI();
-    // The first fall decides the combat and the round start raises the wall again; the second, out of
-    // combat, leaves it down.
+    // The first fall decides the combat and the round start raises the wall again, taking the bar
+    // away with the combat view; a second fall, out of combat, leaves the wall down.
     WallHP(User::Opponent).Hit(std::numeric_limits<int>::max(), nullptr);
+    EXPECT_EQ(attacher->contextUI.Get(), nullptr);
+    attacher->AttachContextUI();
     WallHP(User::Opponent).Hit(std::numeric_limits<int>::max(), nullptr);
     ASSERT_TRUE(WallHP(User::Opponent).IsDead());
     engine.Step(1);
-    EXPECT_FALSE(bar->IsShown()) << "a fallen wall shows no bar";
+    auto* again = dynamic_cast<HPBarContextUI*>(attacher->contextUI.Get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->IsVisible());
 }
 
 TEST_F(HPBarContextUITest, ShownWhenNotFullHidesAFullBar) {
+    ASSERT_NE(bar, nullptr);
     bar->ShownWhenNotFull = true;
     engine.Step(1);
-    EXPECT_FALSE(bar->IsShown());
+    EXPECT_FALSE(bar->IsVisible());
     WallHP(User::Opponent).Hit(1, nullptr);
     engine.Step(1);
-    EXPECT_TRUE(bar->IsShown());
+    EXPECT_TRUE(bar->IsVisible());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "game/combat/HPController.h"
 
+#include "OpenPanel.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/camera/CameraController.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/HitFlash.h"
@@ -36,6 +39,7 @@ protected:
         auto* eye = GameObject::Create("Main Camera");
         eye->GetTransform().SetPosition({0, 0, -10});
         eye->AddComponent<engine::Camera>()->orthographicSize = 10;
+        eye->AddComponent<CameraController>();
         // Past the first half second of the scene, so the first hit may show its effect.
         engine.Step(30);
     }
@@ -232,7 +236,8 @@ TEST_F(HPControllerTest, DamageTextShowsEachHitInView) {
 }
 
 TEST_F(HPControllerTest, DeathInViewWithAPanelOpenIsSilent) {
-    MatchPauseLink::SetPanelQuery([] { return true; });
+    testing::OpenPanel panel;
+    panel.SetOpen(true);
     HPController& hp = Make(10);
     hp.Hit(10, nullptr);
     EXPECT_TRUE(hp.IsDead());

@@ -1,10 +1,12 @@
 #include "game/units/UnitBaseAI.h"
 
 #include "game/combat/CombatTestScene.h"
+#include "game/combat/OpenPanel.h"
 #include "game/units/BerzerkModifier.h"
 #include "game/units/UnitModifier.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <typeinfo>
 
@@ -136,18 +138,22 @@ TEST_F(UnitBaseAITest, OverlaysAndPanelsHoldUnitsStill) {
     int hits = 0;
     engine::ScopedConnection listen =
         WallHP(User::Opponent).onBeingHit.Add([&](HPController&, int, engine::GameObject*) { hits++; });
-    bool overlay = false, panel = false;
+    OpenPanel panel;
+    bool overlay = false;
     MatchPauseLink::SetOverlayQuery([&](bool) { return overlay; });
-    MatchPauseLink::SetPanelQuery([&] { return panel; });
-    for (bool* pause : {&overlay, &panel}) {
-        *pause = true;
+    const std::function<void(bool)> pauses[] = {
+        [&](bool on) { overlay = on; },
+        [&](bool on) { panel.SetOpen(on); },
+    };
+    for (const auto& pause : pauses) {
+        pause(true);
         engine.Step(10); // a lunge under way lands
         hits = 0;
         Vec2 at = At(*walker);
         engine.Step(40);
         EXPECT_LT((At(*walker) - at).Length(), 1e-3f);
         EXPECT_EQ(hits, 0);
-        *pause = false;
+        pause(false);
         engine.Step(40);
         EXPECT_GT((At(*walker) - at).Length(), 1);
         EXPECT_GT(hits, 0);

@@ -1,6 +1,7 @@
 #include "game/units/UnitProjectileController.h"
 
 #include "game/combat/CombatTestScene.h"
+#include "game/combat/OpenPanel.h"
 
 #include <limits>
 
@@ -126,7 +127,8 @@ TEST_F(UnitProjectileControllerTest, LandingWithAPanelOpenDealsNoDamage) {
     HPController& target = Dummy({10, 0, 0});
     Fire(kShot, {}, target, 7, *GameObject::Create("shooter"));
     engine.Step(40);
-    MatchPauseLink::SetPanelQuery([] { return true; });
+    OpenPanel panel;
+    panel.SetOpen(true);
     engine.Step(11);
     EXPECT_EQ(Lost(target), 0);
 }
