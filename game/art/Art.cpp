@@ -64,8 +64,8 @@ std::function<Picture()> Parametric(std::string_view name) {
     if (auto rest = after("gear_multiplier_"))
         if (auto level = Level(*rest)) return [l = *level] { return GearArt::Gear(GearKind::Multiplier, l); };
     if (auto rest = after("unit_icon_"))
-        if (UnitArt::IsType(std::string(*rest)))
-            return [type = std::string(*rest)] { return UnitArt::Icon(type); };
+        if (auto mark = UnitArt::MarkOf(std::string(*rest)); UnitArt::IsType(mark))
+            return [mark] { return UnitArt::Icon(mark); };
     if (auto rest = after("wall_")) {
         bool broken = rest->ends_with("_broken");
         auto side = SideOf(broken ? rest->substr(0, rest->size() - 7) : *rest);
@@ -74,7 +74,7 @@ std::function<Picture()> Parametric(std::string_view name) {
     if (auto rest = after("unit_")) {
         size_t split = rest->rfind('_');
         if (split != std::string_view::npos) {
-            std::string type(rest->substr(0, split));
+            std::string type = UnitArt::MarkOf(std::string(rest->substr(0, split)));
             auto side = SideOf(rest->substr(split + 1));
             if (side && UnitArt::IsType(type)) return [type, s = *side] { return UnitArt::Unit(type, s); };
         }

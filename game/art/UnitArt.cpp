@@ -67,6 +67,26 @@ void Mark(Painter& p, const std::string& type, Vec2 c, float s) {
         for (Vec2 v : blade)
             inner.push_back(bc + (v - bc) * 0.72f);
         p.FillPolygon(inner, Palette::kBlade);
+    } else if (type == "hammer") {
+        p.Line(c + Vec2{0, s * 0.48f}, c + Vec2{0, -s * 0.3f}, w * 2.0f, outline);
+        p.Line(c + Vec2{0, s * 0.46f}, c + Vec2{0, -s * 0.3f}, w * 1.2f, Palette::kWood);
+        Vec2 head[] = {c + Vec2{-s * 0.3f, -s * 0.5f}, c + Vec2{s * 0.3f, -s * 0.5f},
+                       c + Vec2{s * 0.3f, -s * 0.22f}, c + Vec2{-s * 0.3f, -s * 0.22f}};
+        p.FillPolygon(head, outline);
+        Vec2 face[] = {c + Vec2{-s * 0.25f, -s * 0.46f}, c + Vec2{s * 0.25f, -s * 0.46f},
+                       c + Vec2{s * 0.25f, -s * 0.26f}, c + Vec2{-s * 0.25f, -s * 0.26f}};
+        p.FillPolygon(face, Palette::kSteel);
+    } else if (type == "crown") {
+        std::vector<Vec2> crown = {c + Vec2{-s * 0.36f, s * 0.25f}, c + Vec2{s * 0.36f, s * 0.25f},
+                                   c + Vec2{s * 0.4f, -s * 0.3f},   c + Vec2{s * 0.18f, -s * 0.05f},
+                                   c + Vec2{0, -s * 0.4f},          c + Vec2{-s * 0.18f, -s * 0.05f},
+                                   c + Vec2{-s * 0.4f, -s * 0.3f}};
+        p.FillPolygon(crown, outline);
+        std::vector<Vec2> inner;
+        Vec2 cc = c + Vec2{0, -s * 0.02f};
+        for (Vec2 v : crown)
+            inner.push_back(cc + (v - cc) * 0.8f);
+        p.FillPolygon(inner, Palette::kGold);
     } else if (type == "spear") {
         p.Line(c + Vec2{0, s * 0.5f}, c + Vec2{0, -s * 0.2f}, w * 1.9f, outline);
         p.Line(c + Vec2{0, s * 0.48f}, c + Vec2{0, -s * 0.2f}, w * 1.1f, Palette::kWood);
@@ -82,8 +102,19 @@ void Mark(Painter& p, const std::string& type, Vec2 c, float s) {
 } // namespace
 
 const std::vector<std::string>& UnitArt::Types() {
-    static const std::vector<std::string> types = {"soldier", "archer", "shield", "staff", "axe", "spear"};
+    static const std::vector<std::string> types = {"soldier", "archer", "shield", "staff",
+                                                   "axe",     "spear",  "hammer", "crown"};
     return types;
+}
+
+std::string UnitArt::MarkOf(const std::string& unitId) {
+    static const std::pair<const char*, const char*> marks[] = {
+        {"berserker", "axe"}, {"spearman", "spear"}, {"knight", "shield"},
+        {"healer", "staff"},  {"giant", "hammer"},   {"warchief", "crown"},
+    };
+    for (auto [unit, mark] : marks)
+        if (unitId == unit) return mark;
+    return unitId;
 }
 
 bool UnitArt::IsType(const std::string& type) {

@@ -42,7 +42,7 @@ constexpr MultiplierStage kMultipliers[] = {
 
 // The unit's mark on the stack, for the unit types that have one drawn.
 PicturePtr UnitIconPicture(const std::string& unitId) {
-    return UnitArt::IsType(unitId) ? Art::Get("unit_icon_" + unitId) : nullptr;
+    return UnitArt::IsType(UnitArt::MarkOf(unitId)) ? Art::Get("unit_icon_" + unitId) : nullptr;
 }
 
 GameObject* Sprite(const char* name, GameObject& parent, PicturePtr picture, int order, Vec3 local = {}) {

@@ -46,7 +46,7 @@ TEST(ArtTest, EveryNamedPictureIsDrawnOnceAndShared) {
 
 TEST(ArtTest, UnknownNamesGiveNoPictureAndSaySo) {
     for (const char* name :
-         {"gear_spawner_0", "gear_spawner_two", "gear_multiplier_", "unit_knight_player", "unit_soldier_blue",
+         {"gear_spawner_0", "gear_spawner_two", "gear_multiplier_", "unit_dragon_player", "unit_soldier_blue",
           "unit_icon_dragon", "wall_neutral", "wall_player_cracked", "sun"}) {
         engine::Log::ClearCaptured();
         EXPECT_EQ(Art::Get(name), nullptr) << name;
@@ -54,9 +54,10 @@ TEST(ArtTest, UnknownNamesGiveNoPictureAndSaySo) {
     }
 }
 
-TEST(ArtTest, UnitsWearTheirSideColourAndEachTypeLooksDifferent) {
+TEST(ArtTest, UnitsWearTheirSideColourAndEachRosterUnitLooksDifferent) {
     std::vector<engine::PicturePtr> icons;
-    for (const char* type : {"soldier", "archer", "shield", "staff", "axe", "spear"}) {
+    for (const char* type :
+         {"soldier", "archer", "berserker", "spearman", "knight", "healer", "giant", "warchief"}) {
         auto player = Art::Get(std::string("unit_") + type + "_player");
         auto opponent = Art::Get(std::string("unit_") + type + "_opponent");
         // The body's centre: teal for the player, crimson for the opponent.
