@@ -29,6 +29,11 @@ std::string HelpText() {
            "  --screenshot FILE  after the last frame (--frames, default 60) write it as PNG and quit;\n"
            "                     with --headless it is drawn offscreen in software\n"
            "  --demo             open the art demo scene\n"
+           "  --autoplay         a bot plays whole matches through scripted touches, then quits\n"
+           "  --matches N        matches the bot plays (default 1)\n"
+           "  --arena N          start at arena N (0 is the first) with its opponent strategies\n"
+           "  --speed            frames as fast as they go: each lasts 1/60 s of game time\n"
+           "  --trace FILE       write every match event to FILE as JSON lines\n"
            "  --check-data       check every shipped sheet and configuration asset, print each problem\n"
            "                     with its file, line, column and text; exit code 1 when there is one\n"
            "  --dump-save        print the JSON text of the save in the data folder (from the save\n"
@@ -59,6 +64,19 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
             o.checkData = true;
         } else if (arg == "--dump-save") {
             o.dumpSave = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--matches") {
+            if (!value(v) || !ParseNumber(v, o.matches) || o.matches < 1)
+                return fail("--matches needs a whole number of at least 1");
+        } else if (arg == "--arena") {
+            if (!value(v) || !ParseNumber(v, o.arena) || o.arena < 0)
+                return fail("--arena needs a whole number of at least 0");
+        } else if (arg == "--speed") {
+            o.speed = true;
+        } else if (arg == "--trace") {
+            if (!value(v)) return fail("--trace needs a file");
+            o.trace = std::string(v);
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {

@@ -18,6 +18,11 @@ struct Options {
     bool exitAfterInfo = false;       // --help or --version already answered
     bool dumpSave = false;            // print the saved state and exit
     bool checkData = false;           // check every shipped sheet and asset and exit
+    bool autoplay = false;            // the player bot plays whole matches
+    int matches = 1;                  // matches the bot plays
+    int arena = -1;                   // start at this arena with its strategies; -1: the saved one
+    bool speed = false;               // frames as fast as they can go, also in a window
+    std::filesystem::path trace;      // JSON lines of every match event; empty: none
 };
 
 // Parses the flags; prints help, version or the error itself. Empty on a usage error.

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "app/Autoplay.h"
+#include "app/CombatSceneBuilder.h"
 #include "app/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -42,6 +44,10 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
         sdl.hidden = true;
     }
     if (picture) sdl.fixedFrameTime = 1.0 / 60.0;
+    if (options.speed) {
+        sdl.vsync = false;
+        sdl.fixedFrameTime = 1.0 / 60.0;
+    }
     if (auto window = engine::SdlBackend::Create(sdl)) return window;
     if (picture && !options.headless) {
         engine::Log::Warning("No window could be opened; drawing the picture offscreen");
@@ -103,6 +109,7 @@ int RunGame(const Options& options) {
     MergeData::Register();
     if (options.dumpSave) return DumpSave(config);
     if (options.checkData) return CheckData(config);
+    if (options.autoplay) return RunAutoplay(options, config, MakeBackend(options));
 
     auto backend = MakeBackend(options);
     if (!backend) return 1;
@@ -119,6 +126,7 @@ int RunGame(const Options& options) {
     });
     SessionDataController::OnBeforeSceneLoadRuntimeMethod();
     RegisterDemoScene(engine.scenes);
+    RegisterCombatScene(engine);
     if (options.demo) engine.scenes.LoadScene(kDemoScene);
     if (options.frames >= 0)
         engine.Step(options.frames);

@@ -1,0 +1,306 @@
+#include "app/Autoplay.h"
+
+#include "app/CombatSceneBuilder.h"
+#include "app/MatchTrace.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/contextui/FloatingText.h"
+#include "framework/save/Database.h"
+#include "game/arena/ArenaController.h"
+#include "game/combat/CameraHighlightLink.h"
+#include "game/combat/CombatMatchSceneController.h"
+#include "game/config/GameData.h"
+#include "game/config/GearData.h"
+#include "game/gears/MultiplierGearController.h"
+#include "game/gears/TickingGearController.h"
+#include "game/gears/UserBoardController.h"
+#include "game/input/GearChoiceController.h"
+#include "game/input/GearHolder.h"
+#include "game/input/PlayerBoardInputController.h"
+#include "game/input/ReadyButtonController.h"
+#include "game/match/CombatMatchController.h"
+#include "game/match/MatchSounds.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+namespace tf::app {
+
+using engine::PointerEvent;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr int kDragMoves = 3;
+constexpr int kSettleFrames = 3;
+
+Vec2 ScreenOf(Vec3 world) {
+    engine::Camera* camera = engine::Camera::Main();
+    Vec3 screen = camera ? camera->WorldToScreenPoint(world) : Vec3{};
+    return {screen.x, screen.y};
+}
+
+// The free cell nearest the ticking gear that touches its group, the first in board order on a tie;
+// none on a full board.
+std::optional<Cell> FreeCellByTheTicker(const UserBoardController& board) {
+    const BoardData& data = board.Data;
+    Cell ticker = board.GetTickerPosition();
+    std::array<std::array<bool, BoardData::Height>, BoardData::Width> inGroup{};
+    std::vector<Cell> open{ticker};
+    while (!open.empty()) {
+        Cell c = open.back();
+        open.pop_back();
+        if (!BoardData::IsValid(c.x, c.y) || inGroup[c.x][c.y] || !data.Get(c.x, c.y)) continue;
+        inGroup[c.x][c.y] = true;
+        for (Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}})
+            open.push_back({c.x + step.x, c.y + step.y});
+    }
+    auto touchesGroup = [&](int x, int y) {
+        for (Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}})
+            if (BoardData::IsValid(x + step.x, y + step.y) && inGroup[x + step.x][y + step.y]) return true;
+        return false;
+    };
+    std::optional<Cell> best;
+    int bestDistance = 0;
+    for (int x = 0; x < BoardData::Width; ++x)
+        for (int y = 0; y < BoardData::Height; ++y) {
+            if (!data.IsEmpty(x, y) || !touchesGroup(x, y)) continue;
+            int distance = std::abs(x - ticker.x) + std::abs(y - ticker.y);
+            if (!best || distance < bestDistance) {
+                best = Cell{x, y};
+                bestDistance = distance;
+            }
+        }
+    if (best) return best;
+    Cell closest = data.GetClosestEmpty(ticker.x, ticker.y);
+    return data.IsEmpty(closest.x, closest.y) ? std::optional<Cell>(closest) : std::nullopt;
+}
+
+} // namespace
+
+Autoplay::Autoplay(engine::Engine& engine, int matches) : engine(engine), matches(matches) {
+    auto& match = CombatMatchController::Instance();
+    matchEndConnection = match.onMatchEnd.Add([this](User winner) { OnMatchEnd(winner); });
+    matchStartConnection = match.onMatchStart.Add([this] {
+        matchStart = this->engine.time.time;
+        gesture.clear();
+        settleFrames = 0;
+    });
+    frameConnection = engine.onEndOfFrame.Add([this] { OnEndOfFrame(); });
+    engine.scenes.LoadScene(kCombatScene);
+}
+
+bool Autoplay::AllFinished() const {
+    if (static_cast<int>(results.size()) < matches) return false;
+    for (const auto& winner : results)
+        if (!winner) return false;
+    return true;
+}
+
+void Autoplay::OnMatchEnd(User winner) {
+    FinishMatch(winner);
+}
+
+void Autoplay::FinishMatch(std::optional<User> winner) {
+    if (nextMatchAt) return;
+    results.push_back(winner);
+    gesture.clear();
+    nextMatchAt = engine.time.time + kPauseBetweenMatches;
+}
+
+void Autoplay::OnEndOfFrame() {
+    if (done) return;
+    if (nextMatchAt) {
+        if (engine.time.time < *nextMatchAt) return;
+        nextMatchAt.reset();
+        if (static_cast<int>(results.size()) >= matches) {
+            done = true;
+            engine.RequestQuit();
+        } else {
+            // What the match's effects kept for tests would only pile up over many matches.
+            MatchSounds::ClearPlayed();
+            Utils::ClearFloatingTextRequests();
+            engine.scenes.LoadScene(kCombatScene);
+        }
+        return;
+    }
+    if (!gesture.empty()) {
+        engine.input.Queue(gesture.front());
+        gesture.pop_front();
+        return;
+    }
+    if (settleFrames > 0) {
+        --settleFrames;
+        return;
+    }
+    if (CombatMatchSceneController::HasInstance() && engine.time.time - matchStart > kMatchTimeLimit) {
+        engine::Log::Error("Autoplay: match {} did not end within {} s of game time", results.size() + 1,
+                           kMatchTimeLimit);
+        FinishMatch(std::nullopt);
+        return;
+    }
+    Decide();
+}
+
+bool Autoplay::Decide() {
+    auto& match = CombatMatchController::Instance();
+    CombatMatchSceneController* scene = CombatMatchSceneController::Instance();
+    PlayerBoardInputController* input = PlayerBoardInputController::Instance();
+    GearChoiceController* choice = GearChoiceController::Instance();
+    if (match.TurnActiveUser != User::Player || !scene || scene->CombatActive ||
+        CameraHighlightLink::IsBlocked())
+        return false;
+    if (!input || !input->IsInputAvailable() || !input->UserBoardController || !choice || !choice->Container)
+        return false;
+    if (std::fabs(choice->Container->GetTransform().LocalPosition().y) > 1e-3f)
+        return false; // still sliding in
+    auto* ready = engine.world.FindObjectOfType<ReadyButtonController>();
+    if (!ready || !ready->Button || !ready->Button->GetGameObject().ActiveInHierarchy()) return false;
+
+    int key = match.GetTotalRoundCount() * 1000 + match.GetTurnCount(User::Player);
+    if (key != turnKey) {
+        turnKey = key;
+        movesThisTurn = 0;
+    }
+    if (movesThisTurn < kMovesPerTurn && (BuyFromHolder() || MergeOnBoard())) {
+        ++movesThisTurn;
+        return true;
+    }
+    return PressReady();
+}
+
+bool Autoplay::BuyFromHolder() {
+    PlayerBoardInputController& input = *PlayerBoardInputController::Instance();
+    UserBoardController& board = *input.UserBoardController;
+    // Merges first, then spawners, then multipliers.
+    GearHolder* pick = nullptr;
+    Cell target;
+    int pickRank = 3;
+    for (auto& holder : GearChoiceController::Instance()->Holders) {
+        GearController* gear = holder ? holder->Gear() : nullptr;
+        const GearData* data = holder ? GameData::Get().GetGearData(holder->Id()) : nullptr;
+        if (!gear || !data || !board.HasCogs(data->Cost)) continue;
+        std::optional<Cell> cell;
+        int rank = 0;
+        if (GearController* partner = board.Data.GetMerge(*gear)) {
+            cell = board.GetGridPosition(*partner);
+        } else {
+            cell = FreeCellByTheTicker(board);
+            rank = dynamic_cast<MultiplierGearController*>(gear) ? 2 : 1;
+        }
+        if (cell && rank < pickRank) {
+            pick = holder.Get();
+            target = *cell;
+            pickRank = rank;
+        }
+    }
+    if (!pick) return false;
+    Drag(ScreenOf(pick->GetTransform().Position()), ScreenOf(board.GetWorldPosition(target)));
+    return true;
+}
+
+bool Autoplay::MergeOnBoard() {
+    UserBoardController& board = *PlayerBoardInputController::Instance()->UserBoardController;
+    std::vector<GearController*> gears = board.GetAllGears();
+    for (GearController* target : gears)
+        for (GearController* dropped : gears)
+            if (target != dropped && dropped->IsMovable() && target->CanMerge(*dropped)) {
+                Drag(ScreenOf(dropped->GetTransform().Position()),
+                     ScreenOf(target->GetTransform().Position()));
+                return true;
+            }
+    return false;
+}
+
+bool Autoplay::PressReady() {
+    auto* ready = engine.world.FindObjectOfType<ReadyButtonController>();
+    auto* rect = engine::RectTransform::Of(ready->Button->GetGameObject());
+    if (!rect) return false;
+    Tap(rect->WorldRect().Center());
+    return true;
+}
+
+void Autoplay::Drag(Vec2 from, Vec2 to) {
+    gesture.push_back({PointerEvent::Type::Press, 0, from});
+    for (int i = 1; i <= kDragMoves; ++i)
+        gesture.push_back(
+            {PointerEvent::Type::Move, 0, from + (to - from) * (static_cast<float>(i) / kDragMoves)});
+    gesture.push_back({PointerEvent::Type::Release, 0, to});
+    settleFrames = kSettleFrames;
+}
+
+void Autoplay::Tap(Vec2 at) {
+    gesture.push_back({PointerEvent::Type::Press, 0, at});
+    gesture.push_back({PointerEvent::Type::Release, 0, at});
+    settleFrames = kSettleFrames;
+}
+
+namespace {
+
+// A data folder of its own for one run, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-autoplay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+} // namespace
+
+int RunAutoplay(const Options& options, engine::EngineConfig config,
+                std::unique_ptr<engine::Backend> backend) {
+    if (!backend) return 1;
+    ScratchFolder scratch;
+    if (config.dataDir.empty()) config.dataDir = scratch.path;
+    engine::Engine engine(std::move(backend), config);
+    if (options.arena >= 0) {
+        auto& database = Database::Instance();
+        database.SetData<int>(ArenaController::ArenaIndexKey, options.arena, false);
+        database.SetData<int>(ArenaController::ArenaWinsKey, 0, false);
+    }
+    RegisterCombatScene(engine);
+
+    std::ofstream file;
+    std::unique_ptr<MatchTrace> trace;
+    if (!options.trace.empty()) {
+        file.open(options.trace, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            engine::Log::Error("Cannot write the trace file {}", options.trace.string());
+            return 1;
+        }
+        trace = std::make_unique<MatchTrace>(engine, file, options.seed);
+    }
+    Autoplay bot(engine, options.matches);
+    auto started = std::chrono::steady_clock::now();
+    engine.Run();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    int won = 0, unfinished = 0;
+    for (const auto& winner : bot.Results()) {
+        won += winner == User::Player;
+        unfinished += !winner;
+    }
+    engine::Log::Info(
+        "Autoplay: {} matches, the bot won {}, the opponent {}, {} unfinished; {:.0f} s of game time "
+        "in {:.2f} s ({:.0f}x)",
+        bot.Results().size(), won, bot.Results().size() - won - unfinished, unfinished, engine.time.time,
+        wall, wall > 0 ? engine.time.time / wall : 0);
+    if (trace) file.flush();
+    bool traced = !trace || file.good();
+    if (!traced) engine::Log::Error("Writing the trace file {} failed", options.trace.string());
+    return bot.AllFinished() && traced ? 0 : 1;
+}
+
+} // namespace tf::app

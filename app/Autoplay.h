@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "game/config/User.h"
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tf::app {
+
+// Plays the player's side of whole matches through the real input path: every move is a scripted
+// press, drag and release on the holders and board cells, or a tap on the ready button, queued for
+// the next frame as a finger would make it. Between matches it loads the combat scene again; after the
+// last one it asks the engine to quit.
+//
+// Its play: take a gear it can pay for, preferring one that merges with a gear on the board and
+// otherwise putting it in the free cell nearest the ticking gear that touches the ticking gear's group;
+// then merge equal gears on the board; then press ready.
+class Autoplay {
+public:
+    // A match that has not ended after this much game time counts as unfinished.
+    static constexpr double kMatchTimeLimit = 30 * 60;
+    static constexpr double kPauseBetweenMatches = 1;
+    static constexpr int kMovesPerTurn = 12;
+
+    Autoplay(engine::Engine& engine, int matches);
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
+
+    bool IsDone() const { return done; }
+    // The winner of every match played, none for one stopped at the time limit.
+    const std::vector<std::optional<User>>& Results() const { return results; }
+    bool AllFinished() const;
+
+private:
+    void OnEndOfFrame();
+    void OnMatchEnd(User winner);
+    void FinishMatch(std::optional<User> winner);
+    bool Decide();
+    bool BuyFromHolder();
+    bool MergeOnBoard();
+    bool PressReady();
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+    void Tap(engine::Vec2 at);
+
+    engine::Engine& engine;
+    int matches;
+    bool done = false;
+    std::vector<std::optional<User>> results;
+    std::deque<engine::PointerEvent> gesture;
+    int settleFrames = 0;
+    int movesThisTurn = 0;
+    int turnKey = -1;
+    double matchStart = 0;
+    std::optional<double> nextMatchAt;
+    engine::ScopedConnection frameConnection;
+    engine::ScopedConnection matchEndConnection;
+    engine::ScopedConnection matchStartConnection;
+};
+
+// --autoplay: the bot plays options.matches matches in the combat scene, from options.arena when it is
+// set, writing the trace when asked. Without a data folder it works in a fresh one that it removes, so
+// a run changes no saved game and the same seed plays the same. 0 when every match ended with a winner.
+int RunAutoplay(const Options& options, engine::EngineConfig config,
+                std::unique_ptr<engine::Backend> backend);
+
+} // namespace tf::app

@@ -1,0 +1,211 @@
+#include "app/CombatSceneBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioController.h"
+#include "game/art/Art.h"
+#include "game/art/Palette.h"
+#include "game/combat/CombatMatchSceneController.h"
+#include "game/combat/WallController.h"
+#include "game/combat/WallTemplates.h"
+#include "game/config/GameConfig.h"
+#include "game/config/GameData.h"
+#include "game/gears/GearTemplates.h"
+#include "game/gears/UserBoardController.h"
+#include "game/input/GearChoiceController.h"
+#include "game/input/GearHolder.h"
+#include "game/input/GearHolderContextUI.h"
+#include "game/input/PlayerBoardInputController.h"
+#include "game/input/ReadyButtonController.h"
+#include "game/input/TouchArea.h"
+#include "game/opponent/EnemyBoardInputController.h"
+#include "game/units/UnitTemplates.h"
+
+#include <string>
+#include <vector>
+
+namespace tf::app {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using L = CombatLayout;
+
+namespace {
+
+constexpr int kHolderOrder = 5;
+constexpr int kArrowOrder = 40;
+constexpr int kLabelOrder = 45;
+
+GameObject* Child(const char* name, GameObject& parent, Vec3 local = {}) {
+    GameObject* object = GameObject::Create(name, &parent.GetTransform());
+    object->GetTransform().SetLocalPosition(local);
+    return object;
+}
+
+GameObject* MakeArrow() {
+    GameObject* arrow = GameObject::Create("arrow_indicator");
+    auto* sprite = arrow->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = Art::Get("arrow_indicator");
+    sprite->color = Palette::kGain;
+    sprite->sortingOrder = kArrowOrder;
+    return arrow;
+}
+
+UserBoardController* Board(User user, GameObject& half, float y) {
+    GameObject* object = Child(user == User::Player ? "PlayerBoard" : "OpponentBoard", half, {0, y, 0});
+    UserBoardController::Area rect{-L::BoardWidth / 2, -L::BoardHeight / 2, L::BoardWidth, L::BoardHeight};
+    return object->AddComponent<UserBoardController>(user, rect, GearTemplates::TileId);
+}
+
+WallController* Wall(User user, GameObject& half, float y) {
+    GameObject* wall =
+        engine::Engine::Current().templates.Instantiate(WallTemplates::IdOf(user), &half.GetTransform());
+    if (!wall) return nullptr;
+    wall->GetTransform().SetLocalPosition({0, y, 0});
+    return wall->GetComponent<WallController>();
+}
+
+// One holder: a plate to show the offer on, the touch area over it and the cost label below.
+GearHolder* Holder(GameObject& row, float x) {
+    GameObject* object = Child("GearHolder", row, {x, 0, 0});
+    auto* plate = object->AddComponent<engine::SpriteRenderer>();
+    plate->sprite = Art::Get("tile_dark");
+    plate->sortingOrder = kHolderOrder;
+    auto* holder = object->AddComponent<GearHolder>();
+    holder->Container = Child("Container", *object);
+
+    GameObject* panel = Child("GearHolderContextUI", *object);
+    panel->AddComponent<engine::BoxCollider>()->size = {L::HolderSize, L::HolderSize, 1};
+    auto* ui = panel->AddComponent<GearHolderContextUI>();
+    ui->TouchArea = panel->AddComponent<TouchArea>();
+    auto* cost =
+        Child("CostText", *panel, {0, -L::HolderSize / 2 - 0.1f, 0})->AddComponent<engine::TextRenderer>();
+    cost->fontSize = 0.9f;
+    cost->bold = true;
+    cost->sortingOrder = kLabelOrder;
+    ui->CostText = cost;
+    ui->GearHolder = holder;
+    return holder;
+}
+
+engine::RectTransform* UIElement(const char* name, engine::Transform& parent) {
+    GameObject* object = GameObject::Create(name, &parent);
+    return object->AddComponent<engine::RectTransform>();
+}
+
+engine::Text* Label(const char* name, engine::Transform& parent, const std::string& text, float size,
+                    Vec2 at) {
+    engine::RectTransform* rect = UIElement(name, parent);
+    rect->Place({0.5f, 0.5f}, {L::ReadyButtonSize.x, size * 1.4f}, at);
+    auto* label = rect->GetGameObject().AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->bold = true;
+    label->outlineWidth = 3;
+    return label;
+}
+
+void ReadyButton() {
+    GameObject* root = GameObject::Create("Canvas");
+    root->SetTag("Canvas");
+    root->AddComponent<engine::Canvas>();
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    engine::RectTransform* holder = UIElement("ReadyButtonController", root->GetTransform());
+    holder->Stretch();
+    engine::RectTransform* rect = UIElement("ReadyButton", holder->GetTransform());
+    rect->Place({1, 0}, L::ReadyButtonSize, L::ReadyButtonOffset);
+    auto* image = rect->GetGameObject().AddComponent<engine::Image>();
+    image->color = Palette::kPlayer;
+    auto* button = rect->GetGameObject().AddComponent<engine::Button>();
+    Label("Caption", rect->GetTransform(), "Ready", 56, {0, 22});
+    engine::Text* reward = Label("CogReward", rect->GetTransform(), "", 40, {0, -38});
+    reward->color = Palette::kGold;
+
+    auto* ready = holder->GetGameObject().AddComponent<ReadyButtonController>();
+    ready->Button = button;
+    ready->CogRewardLabel = reward;
+}
+
+} // namespace
+
+void RegisterCombatScene(engine::Engine& engine) {
+    GameData::Register();
+    std::vector<const UnitData*> units;
+    for (const auto& [id, unit] : GameData::Get().UnitData)
+        units.push_back(&unit);
+    GearTemplates::Register(engine.templates);
+    UnitTemplates::Register(engine.templates, units);
+    WallTemplates::Register(engine.templates);
+    engine.templates.Register("arrow_indicator", MakeArrow);
+    engine.scenes.Register(kCombatScene, BuildCombatScene);
+}
+
+void BuildCombatScene() {
+    auto& engine = engine::Engine::Current();
+    engine.System<engine::PhysicsWorld>();
+    const GameConfig& config = GameConfig::Get();
+    GearHolderContextUI* holderPanels[L::HolderCount] = {};
+    {
+        engine::World::Batch batch(engine.world);
+        GameObject::Create("AudioController")->AddComponent<AudioController>();
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->SetTag("MainCamera");
+        eye->GetTransform().SetPosition({0, 0, L::CameraDepth});
+        eye->AddComponent<engine::Camera>()->orthographicSize = config.CameraModeZooms.x;
+
+        GameObject* background = GameObject::Create("Background");
+        auto* backdrop = background->AddComponent<engine::SpriteRenderer>();
+        backdrop->sprite = Art::Get("background");
+        backdrop->sortingOrder = -100;
+
+        GameObject* enemyHalf = GameObject::Create("EnemyScene");
+        enemyHalf->GetTransform().SetPosition({0, config.EnemySceneYPos.x, 0});
+        GameObject* playerHalf = GameObject::Create("PlayerScene");
+        playerHalf->GetTransform().SetPosition({0, config.PlayerSceneYPos.x, 0});
+
+        // The scene controller comes first: its round-start handler must run before the others'.
+        auto* scene =
+            GameObject::Create("CombatMatchSceneController")->AddComponent<CombatMatchSceneController>();
+        scene->EnemyScene = enemyHalf;
+        scene->PlayerScene = playerHalf;
+        scene->OpponentWall = Wall(User::Opponent, *enemyHalf, L::WallOffset);
+        scene->PlayerWall = Wall(User::Player, *playerHalf, -L::WallOffset);
+
+        GameObject* row = Child("GearChoice", *playerHalf, {0, L::HolderOffset, 0});
+        GameObject* container = Child("Container", *row);
+        auto* choice = row->AddComponent<GearChoiceController>();
+        choice->Container = container;
+        for (int i = 0; i < L::HolderCount; ++i) {
+            GearHolder* holder =
+                Holder(*container, (static_cast<float>(i) - (L::HolderCount - 1) / 2.0f) * L::HolderSpacing);
+            choice->Holders.emplace_back(holder);
+            holderPanels[i] = holder->GetComponentInChildren<GearHolderContextUI>();
+        }
+
+        auto* player =
+            GameObject::Create("PlayerBoardInputController")->AddComponent<PlayerBoardInputController>();
+        player->UserBoardController = Board(User::Player, *playerHalf, -L::BoardOffset);
+        auto* enemy =
+            GameObject::Create("EnemyBoardInputController")->AddComponent<EnemyBoardInputController>();
+        enemy->UserBoardController = Board(User::Opponent, *enemyHalf, L::BoardOffset);
+
+        ReadyButton();
+    }
+    for (GearHolderContextUI* panel : holderPanels)
+        if (panel) panel->Setup(*panel->GearHolder);
+}
+
+} // namespace tf::app

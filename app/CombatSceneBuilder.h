@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace tf::engine {
+class Engine;
+}
+
+namespace tf::app {
+
+// The scene that loading a match opens, under the name the menu's match start screen loads.
+inline constexpr const char* kCombatScene = "Combat_Scene";
+
+// Where things stand in the combat scene, in world units. The halves sit at the configured heights;
+// everything else is placed inside them.
+struct CombatLayout {
+    static constexpr float CameraDepth = -10;
+    // The board's cell centres: 6 columns and 4 rows, 2.4 apart.
+    static constexpr float BoardWidth = 12;
+    static constexpr float BoardHeight = 7.2f;
+    static constexpr float BoardOffset = 1;      // from the half's centre, away from the field
+    static constexpr float WallOffset = 8;       // from the half's centre, towards the other side
+    static constexpr float HolderOffset = -6.3f; // the holder row, below the player's board
+    static constexpr float HolderSpacing = 3.2f;
+    static constexpr int HolderCount = 3;
+    static constexpr float HolderSize = 2.6f;
+    // The ready button, bottom right, in canvas units (1080 x 1920).
+    static constexpr engine::Vec2 ReadyButtonSize{300, 170};
+    static constexpr engine::Vec2 ReadyButtonOffset{-190, 150};
+};
+
+// Registers the combat scene and the templates it is made of (gears, tiles, units, walls, the arrow),
+// and makes sure the game's records are loaded with the data.
+void RegisterCombatScene(engine::Engine& engine);
+// What loading the scene does: builds it into the current world. Its first frame starts the match.
+void BuildCombatScene();
+
+} // namespace tf::app

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "game/config/User.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace tf::engine {
+class Engine;
+}
+
+namespace tf {
+class BoardActivity;
+}
+
+namespace tf::app {
+
+// Writes what happens in every match as JSON lines: one object per event, each with the game time "t"
+// and the event name "ev" first (the format is in README.md, "Event trace"). It listens to the match's
+// events, to both board inputs, to the walls and the sudden-death timer, and looks for newly landed
+// units at the end of every frame. Nothing here takes part in the game, so a run traces the same with
+// or without it.
+class MatchTrace {
+public:
+    MatchTrace(engine::Engine& engine, std::ostream& out, uint64_t seed);
+    MatchTrace(const MatchTrace&) = delete;
+    MatchTrace& operator=(const MatchTrace&) = delete;
+
+    int LinesWritten() const { return lines; }
+
+private:
+    using Line = nlohmann::ordered_json;
+
+    Line Event(const char* name) const;
+    void Write(Line line);
+    void OnRoundStart(bool bonus);
+    void OnMatchStart();
+    void OnTurnChange(const char* name);
+    void ConnectScene();
+    void Listen(BoardActivity& activity);
+    void FindLandedUnits();
+
+    engine::Engine& engine;
+    std::ostream& out;
+    uint64_t seed;
+    int lines = 0;
+    // From the first round start to the match start: written after the match start line.
+    bool starting = false;
+    std::vector<Line> held;
+    std::map<User, int> turnsSeen;
+    std::unordered_set<uint64_t> landed;
+    std::vector<engine::ScopedConnection> match;
+    std::vector<engine::ScopedConnection> scene;
+};
+
+} // namespace tf::app
