@@ -12,6 +12,8 @@ void ConfirmationPanel::Show(const std::string& title, const std::string& descri
     yesCallback = std::move(callback);
     if (Title) Title->text = title;
     if (Description) Description->text = description;
+    // A question goes over whatever panel asked it.
+    GetTransform().SetAsLastSibling();
     if (Container) Container->SetActive(true);
 }
 

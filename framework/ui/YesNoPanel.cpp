@@ -22,6 +22,8 @@ void YesNoPanel::Show(const std::string& title, const std::string& description, 
     noCallback = std::move(no);
     if (Title) Title->text = title;
     if (Description) Description->text = description;
+    // A question goes over whatever panel asked it.
+    GetTransform().SetAsLastSibling();
     if (Container) Container->SetActive(true);
 }
 
