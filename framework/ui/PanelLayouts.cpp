@@ -102,7 +102,7 @@ SettingsPanel* PanelLayouts::BuildSettingsPanel(engine::Canvas& canvas) {
         UIBuilder::Button("SettingsCloseButton", card, {0.5f, 0}, {380, 130}, {0, 40}, "Close", kSteel);
     // The open button stays on the screen while the panel is closed.
     panel->SettingsHUDButton = UIBuilder::Button("SettingsHUDButton", frame.root->GetTransform(), {0, 1},
-                                                 {200, 100}, {30, -40}, "Settings", kSteel);
+                                                 {260, 100}, {30, -40}, "Settings", kSteel);
     panel->SettingsHUDButton->GetTransform().SetAsFirstSibling();
     return panel;
 }
