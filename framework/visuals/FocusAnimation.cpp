@@ -1,0 +1,78 @@
+#include "framework/visuals/FocusAnimation.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "framework/camera/CameraController.h"
+#include "framework/camera/InputUtils.h"
+#include "framework/core/SceneAttachment.h"
+#include "framework/ui/SceneCache.h"
+#include "framework/visuals/ICameraHighlight.h"
+
+namespace tf::Utils {
+
+namespace {
+
+using engine::Ease;
+using engine::GameObject;
+using engine::Ref;
+using engine::Tween;
+using engine::TweenHandle;
+
+constexpr float kQuietSeconds = 1;
+constexpr float kTweenSeconds = 0.5f;
+constexpr float kHoldSeconds = 2;
+constexpr float kFocusScale = 2;
+
+ICameraHighlight* Highlight() {
+    return engine::Engine::Current().world.FindObjectOfType<ICameraHighlight>();
+}
+
+bool IsScreenBusy() {
+    ICameraHighlight* highlight = Highlight();
+    return (highlight && highlight->IsAnimating()) || SceneCache::Instance().IsAnyPanelOpen();
+}
+
+engine::Wait WhileRunning(TweenHandle tween) {
+    return engine::WaitWhile([tween] { return tween.IsRunning(); });
+}
+
+engine::Routine Focus(Ref<GameObject> element, std::function<void()> callback) {
+    if (!element || !Highlight()) co_return;
+    for (float quiet = 0; quiet < kQuietSeconds;) {
+        co_await engine::NextFrame();
+        if (!IsScreenBusy()) quiet += engine::Time::UnscaledDeltaTime();
+    }
+    CameraController* controller = CameraController::Instance();
+    engine::Camera* camera = controller ? controller->GetCamera() : nullptr;
+    if (!element || !camera) co_return;
+
+    engine::Vec3 home = element->GetTransform().Position();
+    engine::Vec3 centre = camera->ViewportToScreenPoint({0.5f, 0.5f, 0});
+    centre.z = home.z;
+    const char token = 0; // lives in this routine's frame, so its address is this animation's own
+    if (ICameraHighlight* highlight = Highlight()) highlight->AddBlocker(&token);
+    SetInputState(false);
+
+    Tween::Move(element, centre, kTweenSeconds).SetEase(Ease::OutQuart).SetRealTime();
+    co_await WhileRunning(
+        Tween::Scale(element, kFocusScale, kTweenSeconds).SetEase(Ease::OutQuart).SetRealTime());
+    co_await engine::WaitRealSeconds(kHoldSeconds);
+    if (element) {
+        Tween::Move(element, home, kTweenSeconds).SetEase(Ease::InOutQuart).SetRealTime();
+        co_await WhileRunning(Tween::Scale(element, 1, kTweenSeconds).SetEase(Ease::OutBack).SetRealTime());
+    }
+
+    SetInputState(true);
+    if (ICameraHighlight* highlight = Highlight()) highlight->RemoveBlocker(&token);
+    if (element && callback) callback();
+}
+
+} // namespace
+
+void FocusAnimateUI(engine::Transform* transform, std::function<void()> callback) {
+    Ref<GameObject> element = transform ? &transform->GetGameObject() : nullptr;
+    SceneAttachment::AttachRoutine(Focus(element, std::move(callback)));
+}
+
+} // namespace tf::Utils
