@@ -1,0 +1,34 @@
+#include "game/hud/GearMultInfoContextUI.h"
+
+#include "game/gears/MultiplierGearController.h"
+#include "game/gears/UserBoardController.h"
+#include "game/match/CombatScene.h"
+
+namespace tf {
+
+void GearMultInfoContextUI::Setup(engine::GameObject* attachedObject, engine::GameObject* pivotObject,
+                                  const ContextUIMap& entry) {
+    ContextUI::Setup(attachedObject, pivotObject, entry);
+    MultiplierGearController =
+        attachedObject ? attachedObject->GetComponent<tf::MultiplierGearController>() : nullptr;
+    if (WarningContainer) WarningContainer->SetActive(false);
+}
+
+void GearMultInfoContextUI::UpdateContextUI() {
+    CombatScene* scene = CombatScene::Current();
+    auto* gear = MultiplierGearController.Get();
+    UserBoardController* board = gear ? gear->BoardController.Get() : nullptr;
+    bool covered = scene && (scene->IsPanelOpen() || scene->IsOverlayActive(true));
+    bool shown = board && !covered;
+    if (Container && Container->ActiveSelf() != shown) Container->SetActive(shown);
+    ContextUI::UpdateContextUI();
+    if (!shown || GetGameObject().IsDestroying()) return;
+    Cell cell = board->GetGridPosition(*gear);
+    if (cell == UserBoardController::kNotOnBoard) return;
+    gears.clear();
+    TickingGearController::GetGearsConnectedTo(board->Data, cell.x, cell.y, gears);
+    // The multiplier itself is always collected: one gear means it touches nothing.
+    if (WarningContainer) WarningContainer->SetActive(gears.size() < 2);
+}
+
+} // namespace tf

@@ -1,0 +1,326 @@
+#include "game/hud/MatchInterface.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/core/AutoDestroy.h"
+#include "framework/ui/UIArt.h"
+#include "framework/ui/UIBuilder.h"
+#include "game/art/Art.h"
+#include "game/art/Palette.h"
+#include "game/config/GameConfig.h"
+#include "game/hud/GearInfoContextUI.h"
+#include "game/hud/GearMultInfoContextUI.h"
+#include "game/input/ReadyButtonController.h"
+#include "game/overlays/MatchOverlays.h"
+#include "game/overlays/StarSparkle.h"
+
+#include <string>
+
+namespace tf {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kGearInfoId = "gear_info";
+constexpr const char* kGearMultInfoId = "gear_mult_info";
+constexpr const char* kStarVFXId = "star_vfx";
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Color kInk = Palette::kOutline;
+constexpr Color kDim = Color::Hex(0x0B0E14, 0.55f);
+
+// Canvas units (1080 x 1920).
+constexpr float kStarSize = 84;
+constexpr float kStarSpacing = 92;
+constexpr float kStarsInset = 110; // from the centre line to the nearest star
+constexpr float kTopRowY = -70;
+constexpr Vec2 kReadyButtonSize{300, 170};
+constexpr Vec2 kReadyButtonOffset{-190, 150};
+constexpr Vec2 kTimerBarSize{380, 44};
+
+// Pictures and labels here only show: the board and the buttons below take the pointer.
+Image* Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at, Color color,
+               engine::PicturePtr sprite = nullptr) {
+    Image* image = UIBuilder::Image(name, parent, anchor, size, at, color, std::move(sprite));
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* Title(const std::string& name, Transform& parent, Vec2 at, const std::string& text, float size,
+            Color color = Color::White()) {
+    Text* label = UIBuilder::Label(name, parent, kCentre, {1000, size * 1.4f}, at, text, size, color);
+    label->bold = true;
+    label->wrap = false;
+    return label;
+}
+
+// A full-screen overlay; dimmed ones darken the scene behind their title.
+GameObject* Overlay(const std::string& name, Transform& parent, bool dimmed) {
+    auto* root = UIBuilder::Stretched(name, parent);
+    if (dimmed) {
+        auto* dim = Picture("Dim", root->GetTransform(), kCentre, {}, {}, kDim);
+        dim->GetRectTransform().Stretch();
+    }
+    root->GetGameObject().SetActive(false);
+    return &root->GetGameObject();
+}
+
+// A turn banner across the middle of the screen, between the boards, over which the player still acts.
+GameObject* TurnBanner(const std::string& name, Transform& parent, const std::string& text, Color side) {
+    GameObject* root = Overlay(name, parent, false);
+    Vec2 size{620, 130};
+    auto* pill = Picture("Banner", root->GetTransform(), kCentre, size, {}, Color::White(),
+                         UIArt::Rounded(size, 50, kInk.WithAlpha(0.8f), side, 6));
+    Title("Title", pill->GetTransform(), {}, text, 72, side);
+    return root;
+}
+
+// The catch-up banner of a side: the bonus cogs it opens the round with.
+GameObject* ComebackBanner(const std::string& name, Transform& parent, Vec2 at, Color side,
+                           std::vector<engine::Ref<Text>>& amounts) {
+    Vec2 size{520, 96};
+    auto* pill = Picture(name, parent, kCentre, size, at, Color::White(),
+                         UIArt::Rounded(size, 40, kInk.WithAlpha(0.8f), side, 4));
+    Transform& t = pill->GetTransform();
+    Text* caption = UIBuilder::Label("Caption", t, {0, 0.5f}, {300, 60}, {30, 0}, "Catch-up bonus", 38);
+    caption->alignment = engine::TextAlignment::Left;
+    Picture("Cog", t, {1, 0.5f}, {60, 60}, {-150, 0}, Color::White(), Art::Get("icon_cog"))->preserveAspect =
+        true;
+    Text* amount = UIBuilder::Label("Amount", t, {1, 0.5f}, {130, 60}, {-20, 0}, "", 44, Palette::kGold);
+    amount->bold = true;
+    amount->alignment = engine::TextAlignment::Right;
+    amounts.emplace_back(amount);
+    pill->GetGameObject().SetActive(false);
+    return &pill->GetGameObject();
+}
+
+// A side's stars from the centre line outwards (direction -1 for the left side); the lit ones are
+// returned in order.
+std::vector<engine::Ref<GameObject>> Stars(Transform& row, float direction, Color side) {
+    std::vector<engine::Ref<GameObject>> lit;
+    Vec2 size{kStarSize, kStarSize};
+    for (int i = 0; i < GameConfig::Get().Rounds; ++i) {
+        float x = direction * (kStarsInset + kStarSpacing * static_cast<float>(i));
+        auto* slot = Picture("Star" + std::to_string(i), row, kCentre, size, {x, 0}, Color::White(),
+                             UIArt::Disc(kStarSize, Palette::Shade(side, -0.45f), side, 4));
+        Transform& t = slot->GetTransform();
+        Picture("Empty", t, kCentre, size * 0.8f, {}, Color::Black().WithAlpha(0.45f), Art::Get("icon_star"))
+            ->preserveAspect = true;
+        Image* star = Picture("Lit", t, kCentre, size * 1.05f, {}, Color::White(), Art::Get("icon_star"));
+        star->preserveAspect = true;
+        lit.emplace_back(&star->GetGameObject());
+    }
+    return lit;
+}
+
+Text* TurnCounter(const std::string& name, Transform& row, float x, Color side) {
+    Text* label = UIBuilder::Label(name, row, kCentre, {150, 64}, {x, 0}, "", 46, side);
+    label->bold = true;
+    label->wrap = false;
+    return label;
+}
+
+void TopRow(Transform& hud, MatchOverlays& overlays) {
+    auto* row = UIBuilder::Element("TopRow", hud, kTop, {1080, 110}, {0, kTopRowY});
+    Transform& t = row->GetTransform();
+    overlays.PlayerActiveStars = Stars(t, -1, Palette::kPlayer);
+    overlays.OpponentActiveStars = Stars(t, 1, Palette::kOpponent);
+    float counterX =
+        kStarsInset + kStarSpacing * static_cast<float>(GameConfig::Get().Rounds - 1) + kStarSize / 2 + 95;
+    overlays.PlayerTurnCount = TurnCounter("PlayerTurnCount", t, -counterX, Palette::kPlayer);
+    overlays.OpponentTurnCount = TurnCounter("OpponentTurnCount", t, counterX, Palette::kOpponent);
+}
+
+void SuddenDeath(Transform& parent, MatchOverlays& overlays) {
+    auto* container = UIBuilder::Stretched("SuddenDeathContainer", parent);
+    Transform& t = container->GetTransform();
+    overlays.SuddenDeathContainer = &container->GetGameObject();
+
+    auto* stripes = UIBuilder::Stretched("SuddenDeathStripes", t);
+    for (float edge : {0.0f, 1.0f})
+        Picture(edge > 0 ? "Top" : "Bottom", stripes->GetTransform(), {0.5f, edge}, {1080, 40}, {},
+                Palette::kWarning.WithAlpha(0.55f));
+    overlays.SuddenDeathStripes = &stripes->GetGameObject();
+
+    auto* hud = UIBuilder::Element("SuddenDeathHUD", t, kTop, kTimerBarSize, {0, kTopRowY - 110});
+    Transform& h = hud->GetTransform();
+    Picture("Back", h, kCentre, kTimerBarSize, {}, Color::White(),
+            UIArt::Rounded(kTimerBarSize, 18, kInk.WithAlpha(0.8f), Palette::kWarning, 3));
+    Image* fill =
+        Picture("Fill", h, kCentre, kTimerBarSize - Vec2{12, 12}, {}, Palette::kWarning.WithAlpha(0.8f));
+    fill->type = engine::ImageType::Filled;
+    overlays.SuddenDeathFillImage = fill;
+    Text* timer = Title("Timer", h, {}, "", 34);
+    timer->GetRectTransform().SetSize(kTimerBarSize);
+    overlays.SuddenDeathTimer = timer;
+    overlays.SuddenDeathHUD = &hud->GetGameObject();
+
+    GameObject* announcement = Overlay("SuddenDeathOverlay", t, false);
+    Title("Title", announcement->GetTransform(), {0, 60}, "Sudden Death!", 120, Palette::kWarning);
+    Title("Hint", announcement->GetTransform(), {0, -50}, "No more units", 48);
+    overlays.SuddenDeathOverlay = announcement;
+}
+
+MatchInterface ReadyButton(Transform& parent) {
+    auto* holder = UIBuilder::Stretched("ReadyButtonController", parent);
+    // The button shows and hides itself; its controller stays on to decide when.
+    engine::Button* button =
+        UIBuilder::Button("ReadyButton", holder->GetTransform(), {1, 0}, kReadyButtonSize, kReadyButtonOffset,
+                          "Ready", Palette::kPlayer);
+    Transform& b = button->GetTransform();
+    if (auto* caption = button->GetComponentInChildren<Text>()) {
+        caption->fontSize = 58;
+        caption->GetRectTransform().SetAnchoredPosition({0, 24});
+    }
+    Text* reward = Title("CogReward", b, {0, -40}, "", 40, Palette::kGold);
+    reward->GetRectTransform().SetSize({kReadyButtonSize.x, 56});
+    auto* ready = holder->GetGameObject().AddComponent<ReadyButtonController>();
+    ready->Button = button;
+    ready->CogRewardLabel = reward;
+    return {nullptr, ready, button};
+}
+
+void Overlays(MatchOverlays& overlays) {
+    Transform& t = overlays.GetTransform();
+    GameObject* round = Overlay("RoundStartOverlay", t, true);
+    overlays.RoundCount = Title("RoundCount", round->GetTransform(), {}, "", 140);
+    overlays.RoundStartOverlay = round;
+
+    overlays.PlayerTurnOverlay = TurnBanner("PlayerTurnOverlay", t, "Your Turn", Palette::kPlayer);
+    overlays.OpponentTurnOverlay = TurnBanner("OpponentTurnOverlay", t, "Enemy Turn", Palette::kOpponent);
+    overlays.PlayerCombackBonusOverlay = ComebackBanner("PlayerCombackBonusOverlay", t, {0, -140},
+                                                        Palette::kPlayer, overlays.CombackBonusText);
+    overlays.OpponentCombackBonusOverlay = ComebackBanner("OpponentCombackBonusOverlay", t, {0, 140},
+                                                          Palette::kOpponent, overlays.CombackBonusText);
+
+    GameObject* combat = Overlay("CombatStartOverlay", t, true);
+    Title("Title", combat->GetTransform(), {}, "Fight!", 160, Palette::kGold);
+    overlays.CombatStartOverlay = combat;
+
+    GameObject* result = Overlay("RoundCompleteOverlay", t, true);
+    Title("Title", result->GetTransform(), {}, "Round Over", 130);
+    overlays.RoundCompleteOverlay = result;
+}
+
+// A pill of the gear widgets: a dark rounded back with a label filling it.
+engine::RectTransform* Pill(const std::string& name, Transform& parent, Vec2 size, Vec2 at, Color rim) {
+    auto* back = Picture(name, parent, kCentre, size, at, Color::White(),
+                         UIArt::Rounded(size, size.y / 2, kInk.WithAlpha(0.8f), rim, 3));
+    return &back->GetRectTransform();
+}
+
+Text* PillText(Transform& pill, Vec2 size, float fontSize) {
+    Text* label = UIBuilder::Label("Text", pill, kCentre, size, {}, "", fontSize);
+    label->bold = true;
+    label->wrap = false;
+    return label;
+}
+
+GameObject* WidgetRoot(const char* name, Vec2 size, GameObject*& container) {
+    auto* root = GameObject::Create(name);
+    root->AddComponent<engine::RectTransform>()->sizeDelta = size;
+    container = &UIBuilder::Stretched("Container", root->GetTransform())->GetGameObject();
+    return root;
+}
+
+GameObject* MakeGearInfo() {
+    GameObject* container = nullptr;
+    GameObject* root = WidgetRoot(kGearInfoId, {210, 56}, container);
+    Transform& c = container->GetTransform();
+    auto* widget = root->AddComponent<GearInfoContextUI>();
+    widget->Container = container;
+
+    Vec2 badge{52, 52};
+    auto* level = Picture("LevelContainer", c, {0, 0.5f}, badge, {0, 0}, Color::White(),
+                          UIArt::Disc(badge.x, Palette::kBrass, kInk, 3));
+    widget->LevelContainer = &level->GetGameObject();
+    widget->LevelText = PillText(level->GetTransform(), badge, 32);
+
+    Vec2 rateSize{150, 44};
+    auto* rate = Pill("SpawnRateContainer", c, rateSize, {28, 0}, Palette::kBrass);
+    widget->SpawnRateContainer = &rate->GetGameObject();
+    widget->SpawnRateText = PillText(rate->GetTransform(), rateSize, 30);
+
+    Vec2 barSize{170, 44};
+    auto* bar = Pill("SpawnPercentageContainer", c, barSize, {}, Palette::kPlayer);
+    auto* fill = Picture("Fill", bar->GetTransform(), kCentre, {}, {}, Palette::kPlayer.WithAlpha(0.7f));
+    fill->GetRectTransform().Stretch(0, 6, 0, 6);
+    auto* slider = bar->GetGameObject().AddComponent<engine::Slider>();
+    slider->interactable = false;
+    slider->fillRect = &fill->GetRectTransform();
+    widget->percSlider = slider;
+    widget->SpawnPercentageText = PillText(bar->GetTransform(), barSize, 30);
+    widget->SpawnPercentageContainer = &bar->GetGameObject();
+    widget->OverlapRectCheck = rate;
+    return root;
+}
+
+GameObject* MakeGearMultInfo() {
+    GameObject* container = nullptr;
+    Vec2 size{56, 56};
+    GameObject* root = WidgetRoot(kGearMultInfoId, size, container);
+    auto* widget = root->AddComponent<GearMultInfoContextUI>();
+    widget->Container = container;
+    auto* warning = Picture("WarningContainer", container->GetTransform(), kCentre, size, {}, Color::White(),
+                            UIArt::Disc(size.x, Palette::kWarning, kInk, 4));
+    PillText(warning->GetTransform(), size, 40)->text = "!";
+    widget->WarningContainer = &warning->GetGameObject();
+    return root;
+}
+
+GameObject* MakeStarVFX() {
+    auto* root = GameObject::Create(kStarVFXId);
+    root->AddComponent<engine::RectTransform>()->sizeDelta = {kStarSize, kStarSize};
+    auto* sparkle = root->AddComponent<StarSparkle>();
+    for (int i = 0; i < 8; ++i)
+        sparkle->Sparks.emplace_back(&Picture("Spark", root->GetTransform(), kCentre, {28, 28}, {},
+                                              Color::White(), Art::Get("icon_star"))
+                                          ->GetGameObject());
+    auto* timer = root->AddComponent<AutoDestroy>();
+    timer->checkForParticles = false;
+    timer->disableInsteadOfDestroy = true;
+    timer->destroyAfter = StarSparkle::kTime;
+    return root;
+}
+
+} // namespace
+
+void RegisterMatchInterface(engine::Templates& templates) {
+    templates.Register(kGearInfoId, MakeGearInfo);
+    templates.Register(kGearMultInfoId, MakeGearMultInfo);
+    templates.Register(kStarVFXId, MakeStarVFX);
+}
+
+std::vector<ContextUIMap> MatchInterfaceContextEntries() {
+    return {{kGearInfoId, kGearInfoId}, {kGearMultInfoId, kGearMultInfoId}};
+}
+
+MatchInterface BuildMatchInterface(engine::Canvas& canvas) {
+    // The overlays wire themselves up once their fields are set.
+    engine::World::Batch batch(engine::Engine::Current().world);
+    Transform& root = canvas.GetTransform();
+    auto* hud = UIBuilder::Stretched("MatchHUD", root);
+    auto* overlaysRoot = UIBuilder::Stretched("MatchOverlays", root);
+    auto* overlays = overlaysRoot->GetGameObject().AddComponent<MatchOverlays>();
+    TopRow(hud->GetTransform(), *overlays);
+    MatchInterface built = ReadyButton(hud->GetTransform());
+    SuddenDeath(hud->GetTransform(), *overlays);
+    Overlays(*overlays);
+    built.Overlays = overlays;
+    return built;
+}
+
+} // namespace tf
