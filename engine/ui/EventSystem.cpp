@@ -85,18 +85,6 @@ bool EventSystem::IsPointerOverGameObject() const {
     return RaycastFront(input.PointerPosition()) != nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    for (const auto& touch : Engine::Current().input.Touches())
-        if (touch.fingerId == pointerId) return RaycastFront(touch.position) != nullptr;
-    return false;
-}
-
-const PointerEventData* EventSystem::Pointer(int pointerId) const {
-    for (const auto& p : pointers)
-        if (p.pointerId == pointerId) return &p;
-    return nullptr;
-}
-
 PointerEventData* EventSystem::Find(int pointerId) {
     for (auto& p : pointers)
         if (p.pointerId == pointerId) return &p;

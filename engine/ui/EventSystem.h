@@ -26,11 +26,8 @@ public:
 
     // The front raycast target under a view point, or nullptr.
     GameObject* RaycastFront(Vec2 point) const;
-    // Whether an interface element is under the primary pointer (or the given finger).
+    // Whether an interface element is under the primary pointer.
     bool IsPointerOverGameObject() const;
-    bool IsPointerOverGameObject(int pointerId) const;
-    // The pointer as the event system last saw it, or nullptr when it is not followed.
-    const PointerEventData* Pointer(int pointerId) const;
 
     void Awake() override;
     void OnEnable() override;
