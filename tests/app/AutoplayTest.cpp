@@ -1,0 +1,130 @@
+#include "app/Autoplay.h"
+#include "app/CommandLine.h"
+#include "engine/render/HeadlessBackend.h"
+#include "framework/core/Singleton.h"
+#include "game/combat/CameraHighlightLink.h"
+#include "game/combat/MatchPauseLink.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tf::app {
+namespace {
+
+// A whole autoplay run in this process, as `tickforge --headless --autoplay` makes it, with the
+// process-wide state started over first.
+std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode) {
+    Singletons::ResetAllForTests();
+    MatchPauseLink::Reset();
+    CameraHighlightLink::Reset();
+    auto trace = std::filesystem::temp_directory_path() /
+                 ("tickforge-autoplay-test-" + std::to_string(seed) + ".jsonl");
+    Options options;
+    options.headless = options.autoplay = true;
+    options.matches = matches;
+    options.seed = seed;
+    options.trace = trace;
+    engine::EngineConfig config;
+    config.seed = seed;
+    config.resourcesDir = TICKFORGE_TEST_RESOURCES;
+    exitCode = RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>());
+    std::ifstream in(trace, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(trace);
+    Singletons::ResetAllForTests();
+    return text.str();
+}
+
+std::vector<nlohmann::ordered_json> Lines(const std::string& text) {
+    std::vector<nlohmann::ordered_json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::ordered_json::parse(line));
+    return lines;
+}
+
+TEST(AutoplayTest, EveryMatchEndsWithAWinnerAndTheTraceAddsUpAndRepeats) {
+    const int matches = 2;
+    int exitCode = -1, again = -1;
+    std::string first = PlayAndTrace(matches, 1, exitCode);
+    ASSERT_EQ(exitCode, 0);
+    std::vector<nlohmann::ordered_json> lines = Lines(first);
+    ASSERT_FALSE(lines.empty());
+
+    int ended = 0, bought = 0, landed = 0;
+    std::map<std::string, int> purse;
+    double t = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const nlohmann::ordered_json& line = lines[i];
+        SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + line.dump());
+        std::vector<std::string> keys;
+        for (auto& [key, value] : line.items())
+            keys.push_back(key);
+        ASSERT_GE(keys.size(), 2u);
+        ASSERT_EQ(keys[0], "t");
+        ASSERT_EQ(keys[1], "ev");
+        EXPECT_GE(line["t"].get<double>(), t) << "lines come in time order";
+        t = line["t"].get<double>();
+        std::string ev = line["ev"];
+        if (ev == "match_start") {
+            EXPECT_EQ(line["seed"], 1);
+            EXPECT_TRUE(line["strategy"].contains("BuyLimitPerTurn"));
+            purse = {{"player", 0}, {"opponent", 0}};
+        } else if (ev == "cogs") {
+            std::string side = line["side"];
+            EXPECT_EQ(purse.at(side) + line["delta"].get<int>(), line["total"].get<int>());
+            EXPECT_GE(line["total"].get<int>(), 0);
+            purse[side] = line["total"];
+        } else if (ev == "match_end") {
+            ++ended;
+            std::string winner = line["winner"];
+            EXPECT_EQ(line["round_wins"][winner], 3);
+            EXPECT_LT(line["round_wins"][winner == "player" ? "opponent" : "player"], 3);
+        }
+        bought += ev == "gear_bought" && line["side"] == "player";
+        landed += ev == "unit_landed";
+    }
+    EXPECT_EQ(ended, matches);
+    EXPECT_GT(bought, 0) << "the bot's touches bought gears";
+    EXPECT_GT(landed, 0);
+
+    EXPECT_EQ(PlayAndTrace(matches, 1, again), first) << "the same seed traces byte for byte the same";
+    EXPECT_EQ(again, 0);
+}
+
+TEST(AutoplayTest, TheFlagsParseAndBadValuesAreRefused) {
+    auto parse = [](std::vector<std::string> args) {
+        args.insert(args.begin(), "tickforge");
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    };
+    auto options = parse(
+        {"--headless", "--autoplay", "--matches", "20", "--arena", "3", "--speed", "--trace", "t.jsonl"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->autoplay);
+    EXPECT_EQ(options->matches, 20);
+    EXPECT_EQ(options->arena, 3);
+    EXPECT_TRUE(options->speed);
+    EXPECT_EQ(options->trace, "t.jsonl");
+    auto defaults = parse({});
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->autoplay);
+    EXPECT_EQ(defaults->matches, 1);
+    EXPECT_EQ(defaults->arena, -1) << "the saved arena";
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {"--matches", "0"}, {"--matches", "x"}, {"--arena", "-1"}, {"--arena"}, {"--trace"}})
+        EXPECT_FALSE(parse(bad)) << bad[0];
+}
+
+} // namespace
+} // namespace tf::app
