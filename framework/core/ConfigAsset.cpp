@@ -1,7 +1,3 @@
-// GCC 12 sees a false out-of-bounds access in the JSON parser once it is inlined with JSON_DIAGNOSTICS
-// on. Parsing lives in this file alone, so the silencing covers nothing else.
-#pragma GCC diagnostic ignored "-Warray-bounds"
-
 #include "framework/core/ConfigAsset.h"
 
 #include "engine/storage/Resources.h"

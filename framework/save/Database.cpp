@@ -1,6 +1,3 @@
-// GCC 12 reports a false out-of-bounds access inside nlohmann::json in optimised builds.
-#pragma GCC diagnostic ignored "-Warray-bounds"
-
 #include "framework/save/Database.h"
 
 #include "engine/storage/DataFolder.h"

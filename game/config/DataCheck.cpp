@@ -1,7 +1,3 @@
-// GCC 12 sees a false out-of-bounds access in the JSON parser once it is inlined with JSON_DIAGNOSTICS
-// on; this file parses JSON and does nothing else risky.
-#pragma GCC diagnostic ignored "-Warray-bounds"
-
 #include "game/config/DataCheck.h"
 
 #include "engine/storage/Resources.h"

@@ -1,6 +1,3 @@
-// GCC 12 sees a false out-of-bounds access in the JSON parser once it is inlined with JSON_DIAGNOSTICS on.
-#pragma GCC diagnostic ignored "-Warray-bounds"
-
 #include "game/config/GameConfig.h"
 #include "ShippedDataFixture.h"
 
