@@ -1,8 +1,12 @@
 #include "app/Game.h"
 
 #include "app/Autoplay.h"
+#include "app/BootSceneBuilder.h"
 #include "app/CombatSceneBuilder.h"
 #include "app/DemoScene.h"
+#include "app/IntroSceneBuilder.h"
+#include "app/MenuSceneBuilder.h"
+#include "app/ResultScreens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessBackend.h"
@@ -125,9 +129,20 @@ int RunGame(const Options& options) {
                                     c.AdFreeGameplayInterval};
     });
     SessionDataController::OnBeforeSceneLoadRuntimeMethod();
+    // The build order: the boot scene first, then the scene a start without a last played one opens.
+    RegisterBootScene(engine.scenes);
+    RegisterMenuScene(engine.scenes);
+    RegisterIntroScene(engine.scenes);
     RegisterDemoScene(engine.scenes);
     RegisterCombatScene(engine);
-    if (options.demo) engine.scenes.LoadScene(kDemoScene);
+    ResultScreens::RegisterTemplates(engine.templates);
+    engine.scenes.onSceneLoaded.Add([&engine](int index) {
+        if (engine.scenes.NameOf(index) == kCombatScene) ResultScreens::AddToCombatScene();
+    });
+    if (options.demo)
+        engine.scenes.LoadScene(kDemoScene);
+    else
+        engine.scenes.LoadScene(kBootScene);
     if (options.frames >= 0)
         engine.Step(options.frames);
     else if (!options.screenshot.empty())

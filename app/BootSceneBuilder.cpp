@@ -1,0 +1,29 @@
+#include "app/BootSceneBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/boot/BootLoader.h"
+#include "game/art/Art.h"
+
+namespace tf::app {
+
+void RegisterBootScene(engine::SceneManager& scenes) {
+    scenes.Register(kBootScene, BuildBootScene);
+}
+
+void BuildBootScene() {
+    BuildBackdrop();
+    engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
+}
+
+void BuildBackdrop() {
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    eye->AddComponent<engine::Camera>()->orthographicSize = 15;
+    engine::GameObject::Create("Background")->AddComponent<engine::SpriteRenderer>()->sprite =
+        Art::Get("background");
+}
+
+} // namespace tf::app

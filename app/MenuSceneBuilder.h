@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/SceneManager.h"
+
+namespace tf::app {
+
+inline constexpr const char* kMenuScene = "Menu_Scene";
+
+// The menu: the current arena with its progress, the wallet, the league score and the battle button
+// that opens a match.
+void RegisterMenuScene(engine::SceneManager& scenes);
+void BuildMenuScene();
+
+} // namespace tf::app

@@ -1,0 +1,201 @@
+#include "app/ResultScreens.h"
+
+#include "app/CombatSceneBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/boot/Main.h"
+#include "framework/data/DataLoader.h"
+#include "framework/ui/PanelLayouts.h"
+#include "framework/ui/UIArt.h"
+#include "framework/ui/UIBuilder.h"
+#include "game/art/Art.h"
+#include "game/art/Palette.h"
+#include "game/config/GameConfig.h"
+#include "game/overlays/MatchOverlays.h"
+#include "game/results/DefeatScreen.h"
+#include "game/results/VictoryScreen.h"
+
+#include <string>
+#include <vector>
+
+namespace tf::app {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kCard{920, 1320};
+constexpr Vec2 kEntry{720, 150};
+constexpr Vec2 kUnitEntry{720, 220};
+constexpr float kStarSize = 110;
+constexpr Color kDim = Color::Hex(0x0B0E14, 0.75f);
+constexpr Color kCardFill = Palette::kBackgroundTop;
+constexpr Color kCardRim = Color::Hex(0x4B5873);
+constexpr Color kEntryFill = Color::Hex(0x1E2430);
+constexpr Color kUnlit = Color::Hex(0x3A4456);
+
+engine::Image* Icon(const char* name, Transform& parent, Vec2 size, Vec2 at, engine::PicturePtr picture,
+                    Color tint = Color::White()) {
+    auto* icon = UIBuilder::Image(name, parent, {0, 0.5f}, size, at, tint, std::move(picture));
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    return icon;
+}
+
+// A rounded strip with an icon on the left and its text beside it.
+struct EntryParts {
+    GameObject* root;
+    engine::Text* text;
+};
+EntryParts Strip(const char* name, Vec2 size, engine::PicturePtr picture, float textSize, Color textColor) {
+    auto* strip = GameObject::Create(name);
+    auto* rect = strip->AddComponent<engine::RectTransform>();
+    rect->Place({0.5f, 1}, size);
+    auto* backing = strip->AddComponent<engine::Image>();
+    backing->sprite = UIArt::Rounded(size, 36, kEntryFill, kCardRim, 4);
+    backing->raycastTarget = false;
+    float iconSize = size.y - 30;
+    Icon("Icon", strip->GetTransform(), {iconSize, iconSize}, {24, 0}, std::move(picture));
+    float textLeft = iconSize + 54;
+    auto* text = UIBuilder::Label("AmountText", strip->GetTransform(), {0, 0.5f},
+                                  {size.x - textLeft - 24, size.y}, {textLeft, 0}, "", textSize, textColor);
+    text->alignment = engine::TextAlignment::Left;
+    text->bold = true;
+    return {strip, text};
+}
+
+GameObject* MakeSCReward() {
+    EntryParts parts = Strip("SCReward", kEntry, Art::Get("icon_soft_currency"), 72, Palette::kGold);
+    parts.root->AddComponent<SCRewardComponent>()->AmountText = parts.text;
+    return parts.root;
+}
+
+GameObject* MakeTrophyReward() {
+    EntryParts parts = Strip("TrophyReward", kEntry, Art::Get("icon_arena"), 72, Color::White());
+    parts.root->AddComponent<TrophyRewardComponent>()->AmountText = parts.text;
+    return parts.root;
+}
+
+GameObject* MakeUnitReward() {
+    EntryParts parts = Strip("UnitReward", kUnitEntry, nullptr, 48, Color::White());
+    parts.text->bold = false;
+    auto* reward = parts.root->AddComponent<UnitRewardComponent>();
+    reward->Image = parts.root->GetTransform().Find("Icon")->GetGameObject().GetComponent<engine::Image>();
+    reward->OneLiner = parts.text;
+    return parts.root;
+}
+
+// One row of round stars, the lit ones over their unlit places; the lit ones in order.
+std::vector<engine::Ref<GameObject>> Stars(const char* name, Transform& parent, Vec2 at, Color lit) {
+    int rounds = GameConfig::Get().Rounds;
+    float width = static_cast<float>(rounds) * kStarSize;
+    auto* row = UIBuilder::Element(name, parent, {0.5f, 1}, {width, kStarSize}, at);
+    std::vector<engine::Ref<GameObject>> stars;
+    for (int i = 0; i < rounds; ++i) {
+        Vec2 place{static_cast<float>(i) * kStarSize, 0};
+        auto* slot =
+            Icon("Slot", row->GetTransform(), {kStarSize, kStarSize}, place, Art::Get("icon_star"), kUnlit);
+        auto* star = UIBuilder::Image("Star", slot->GetTransform(), {0.5f, 0.5f}, {kStarSize, kStarSize}, {},
+                                      lit, Art::Get("icon_star"));
+        star->preserveAspect = true;
+        star->raycastTarget = false;
+        star->GetGameObject().SetActive(false);
+        stars.emplace_back(&star->GetGameObject());
+    }
+    return stars;
+}
+
+// What both screens are made of: the panel root over the canvas, its container with the dimmed
+// screen and the card, the title, the details block with the stars of both sides and the rewards,
+// and Continue.
+template <class Screen>
+struct Built {
+    Screen* screen;
+    GameObject* details;
+};
+
+// Build inside a World::Batch, so that the screen wakes with its fields set.
+template <class Screen>
+Built<Screen> BuildScreen(engine::Canvas& canvas, const char* name, const char* titleKey, Color titleColor) {
+    auto* root = UIBuilder::Stretched(name, canvas.GetTransform());
+    auto* container = UIBuilder::Stretched("Container", root->GetTransform());
+    container->GetGameObject().AddComponent<engine::CanvasGroup>();
+    UIBuilder::Image("Dim", container->GetTransform(), {0.5f, 0.5f}, {}, {}, kDim)
+        ->GetRectTransform()
+        .Stretch();
+    auto* card = UIBuilder::Image("Card", container->GetTransform(), {0.5f, 0.5f}, kCard, {0, 40},
+                                  Color::White(), UIArt::Rounded(kCard, 56, kCardFill, kCardRim, 6));
+    Transform& cardAt = card->GetTransform();
+    auto* title = UIBuilder::Label("Title", cardAt, {0.5f, 1}, {kCard.x - 80, 150}, {0, -50},
+                                   DataLoader::Instance().GetLocalized(titleKey), 104, titleColor);
+    title->bold = true;
+
+    auto* details = UIBuilder::Stretched("Details", cardAt);
+    Transform& detailsAt = details->GetTransform();
+    UIBuilder::Label("You", detailsAt, {0.5f, 1}, {300, 60}, {-210, -230}, "YOU", 44, Palette::kPlayer)
+        ->bold = true;
+    UIBuilder::Label("Versus", detailsAt, {0.5f, 1}, {120, 110}, {0, -290}, "VS", 56, Color::White())->bold =
+        true;
+    auto* screen = root->GetGameObject().AddComponent<Screen>();
+    screen->PlayerActiveStars = Stars("PlayerStars", detailsAt, {-230, -290}, Palette::kPlayer);
+    screen->OpponentActiveStars = Stars("OpponentStars", detailsAt, {230, -290}, Palette::kOpponent);
+    auto* rewards = UIBuilder::Element("Rewards", detailsAt, {0.5f, 1}, {kEntry.x, 600}, {0, -460});
+    auto* list = rewards->GetGameObject().AddComponent<engine::VerticalLayoutGroup>();
+    list->spacing = 24;
+    list->childAlignment = {0.5f, 1};
+    screen->RewardParent = &rewards->GetGameObject();
+    details->GetGameObject().SetActive(false);
+
+    screen->Container = &container->GetGameObject();
+    screen->ContinueButton =
+        UIBuilder::Button("ContinueButton", cardAt, {0.5f, 0}, {520, 150}, {0, 60},
+                          DataLoader::Instance().GetLocalized("UI.Continue"), Palette::kGain);
+    screen->SCRewardComponentPrefab = ResultScreens::SCRewardId;
+    screen->TrophyRewardComponentPrefab = ResultScreens::TrophyRewardId;
+    return {screen, &details->GetGameObject()};
+}
+
+} // namespace
+
+void ResultScreens::RegisterTemplates(engine::Templates& templates) {
+    templates.Register(SCRewardId, MakeSCReward);
+    templates.Register(TrophyRewardId, MakeTrophyReward);
+    templates.Register(UnitRewardId, MakeUnitReward);
+}
+
+VictoryScreen* ResultScreens::BuildVictoryScreen(engine::Canvas& canvas) {
+    engine::World::Batch batch(engine::Engine::Current().world);
+    auto built = BuildScreen<VictoryScreen>(canvas, "VictoryScreen", "UI.Victory", Palette::kGold);
+    built.screen->VictoryDetails = built.details;
+    built.screen->UnitRewardPrefab = UnitRewardId;
+    return built.screen;
+}
+
+DefeatScreen* ResultScreens::BuildDefeatScreen(engine::Canvas& canvas) {
+    engine::World::Batch batch(engine::Engine::Current().world);
+    auto built = BuildScreen<DefeatScreen>(canvas, "DefeatScreen", "UI.Defeat", Palette::kOpponent);
+    built.screen->DefeatDetails = built.details;
+    return built.screen;
+}
+
+void ResultScreens::AddToCombatScene() {
+    MatchOverlays* overlays = MatchOverlays::Instance();
+    if (!overlays || overlays->VictoryScreen || overlays->DefeatScreen) return;
+    auto& world = engine::Engine::Current().world;
+    engine::World::Batch batch(world);
+    if (!world.FindObjectOfType<Main>(true))
+        GameObject::Create("Main")->AddComponent<Main>()->LevelId = kCombatScene;
+    if (!LoadingScreen::Instance()) PanelLayouts::BuildLoadingScreen();
+    auto* object = GameObject::Create("ResultCanvas");
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = CanvasOrder;
+    if (!WalletHUD::Instance()) PanelLayouts::BuildWalletHUD(*canvas, Art::Get("icon_soft_currency"));
+    overlays->VictoryScreen = BuildVictoryScreen(*canvas);
+    overlays->DefeatScreen = BuildDefeatScreen(*canvas);
+}
+
+} // namespace tf::app

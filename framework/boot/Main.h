@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+#include <string>
+
+namespace tf {
+
+// The main component every game scene carries: it records the scene as the last played one (which
+// writes the save), uncovers the screen, advances the advert pacing and play-time counters every frame
+// and writes the save when the application pauses, resumes or quits.
+class Main : public engine::Component {
+public:
+    static constexpr float FadeOutTime = 0.4f;
+
+    // The name under which the scene is reopened at the next start; set it before the component wakes
+    // (build the scene inside a World::Batch).
+    std::string LevelId;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Connection pauseListener;
+    engine::Connection quitListener;
+};
+
+} // namespace tf
