@@ -7,13 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "framework/audio/AudioController.h"
+#include "framework/contextui/ContextUIConfig.h"
+#include "framework/contextui/ContextUIController.h"
+#include "framework/contextui/ContextUITemplates.h"
+#include "framework/core/ScriptableInstance.h"
+#include "framework/ui/UIBuilder.h"
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
 #include "game/combat/CombatMatchSceneController.h"
@@ -23,22 +22,22 @@
 #include "game/config/GameData.h"
 #include "game/gears/GearTemplates.h"
 #include "game/gears/UserBoardController.h"
+#include "game/hud/MatchInterface.h"
 #include "game/input/GearChoiceController.h"
 #include "game/input/GearHolder.h"
 #include "game/input/GearHolderContextUI.h"
 #include "game/input/PlayerBoardInputController.h"
-#include "game/input/ReadyButtonController.h"
 #include "game/input/TouchArea.h"
 #include "game/opponent/EnemyBoardInputController.h"
 #include "game/units/UnitTemplates.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tf::app {
 
 using engine::GameObject;
-using engine::Vec2;
 using engine::Vec3;
 using L = CombatLayout;
 
@@ -100,43 +99,16 @@ GearHolder* Holder(GameObject& row, float x) {
     return holder;
 }
 
-engine::RectTransform* UIElement(const char* name, engine::Transform& parent) {
-    GameObject* object = GameObject::Create(name, &parent);
-    return object->AddComponent<engine::RectTransform>();
-}
-
-engine::Text* Label(const char* name, engine::Transform& parent, const std::string& text, float size,
-                    Vec2 at) {
-    engine::RectTransform* rect = UIElement(name, parent);
-    rect->Place({0.5f, 0.5f}, {L::ReadyButtonSize.x, size * 1.4f}, at);
-    auto* label = rect->GetGameObject().AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->bold = true;
-    label->outlineWidth = 3;
-    return label;
-}
-
-void ReadyButton() {
-    GameObject* root = GameObject::Create("Canvas");
-    root->SetTag("Canvas");
-    root->AddComponent<engine::Canvas>();
-    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-
-    engine::RectTransform* holder = UIElement("ReadyButtonController", root->GetTransform());
-    holder->Stretch();
-    engine::RectTransform* rect = UIElement("ReadyButton", holder->GetTransform());
-    rect->Place({1, 0}, L::ReadyButtonSize, L::ReadyButtonOffset);
-    auto* image = rect->GetGameObject().AddComponent<engine::Image>();
-    image->color = Palette::kPlayer;
-    auto* button = rect->GetGameObject().AddComponent<engine::Button>();
-    Label("Caption", rect->GetTransform(), "Ready", 56, {0, 22});
-    engine::Text* reward = Label("CogReward", rect->GetTransform(), "", 40, {0, -38});
-    reward->color = Palette::kGold;
-
-    auto* ready = holder->GetGameObject().AddComponent<ReadyButtonController>();
-    ready->Button = button;
-    ready->CogRewardLabel = reward;
+// The context widgets the scene's objects ask for: floating texts, hit-point bars and gear panels.
+void ContextWidgets() {
+    auto config = std::make_shared<ContextUIConfig>();
+    config->map = ContextUITemplates::Entries();
+    for (const ContextUIMap& entry : MatchInterfaceContextEntries())
+        config->map.push_back(entry);
+    config->map.push_back(WallTemplates::HPBarEntry());
+    GameObject::Create("ScriptableInstance")
+        ->AddComponent<ScriptableInstance>(std::vector<std::shared_ptr<ConfigAsset>>{config});
+    GameObject::Create("ContextUIController")->AddComponent<ContextUIController>();
 }
 
 } // namespace
@@ -149,6 +121,8 @@ void RegisterCombatScene(engine::Engine& engine) {
     GearTemplates::Register(engine.templates);
     UnitTemplates::Register(engine.templates, units);
     WallTemplates::Register(engine.templates);
+    ContextUITemplates::Register(engine.templates);
+    RegisterMatchInterface(engine.templates);
     engine.templates.Register("arrow_indicator", MakeArrow);
     engine.scenes.Register(kCombatScene, BuildCombatScene);
 }
@@ -202,7 +176,9 @@ void BuildCombatScene() {
             GameObject::Create("EnemyBoardInputController")->AddComponent<EnemyBoardInputController>();
         enemy->UserBoardController = Board(User::Opponent, *enemyHalf, L::BoardOffset);
 
-        ReadyButton();
+        ContextWidgets();
+        // After the scene controller, so the overlays' handlers run after its own.
+        BuildMatchInterface(*UIBuilder::RootCanvas());
     }
     for (GearHolderContextUI* panel : holderPanels)
         if (panel) panel->Setup(*panel->GearHolder);

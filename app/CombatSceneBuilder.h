@@ -24,12 +24,10 @@ struct CombatLayout {
     static constexpr float HolderSpacing = 3.2f;
     static constexpr int HolderCount = 3;
     static constexpr float HolderSize = 2.6f;
-    // The ready button, bottom right, in canvas units (1080 x 1920).
-    static constexpr engine::Vec2 ReadyButtonSize{300, 170};
-    static constexpr engine::Vec2 ReadyButtonOffset{-190, 150};
 };
 
-// Registers the combat scene and the templates it is made of (gears, tiles, units, walls, the arrow),
+// Registers the combat scene and the templates it is made of (gears, tiles, units, walls, the arrow, the
+// context widgets and the in-match interface's),
 // and makes sure the game's records are loaded with the data.
 void RegisterCombatScene(engine::Engine& engine);
 // What loading the scene does: builds it into the current world. Its first frame starts the match.
