@@ -135,10 +135,7 @@ int RunGame(const Options& options) {
     RegisterIntroScene(engine.scenes);
     RegisterDemoScene(engine.scenes);
     RegisterCombatScene(engine);
-    ResultScreens::RegisterTemplates(engine.templates);
-    engine.scenes.onSceneLoaded.Add([&engine](int index) {
-        if (engine.scenes.NameOf(index) == kCombatScene) ResultScreens::AddToCombatScene();
-    });
+    ResultScreens::Install(engine);
     if (options.demo)
         engine.scenes.LoadScene(kDemoScene);
     else

@@ -3,6 +3,7 @@
 #include "app/CombatSceneBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/boot/Main.h"
 #include "framework/data/DataLoader.h"
@@ -161,6 +162,13 @@ Built<Screen> BuildScreen(engine::Canvas& canvas, const char* name, const char* 
 
 } // namespace
 
+void ResultScreens::Install(engine::Engine& engine) {
+    RegisterTemplates(engine.templates);
+    engine.scenes.onSceneLoaded.Add([&engine](int index) {
+        if (engine.scenes.NameOf(index) == kCombatScene) AddToCombatScene();
+    });
+}
+
 void ResultScreens::RegisterTemplates(engine::Templates& templates) {
     templates.Register(SCRewardId, MakeSCReward);
     templates.Register(TrophyRewardId, MakeTrophyReward);
@@ -190,12 +198,15 @@ void ResultScreens::AddToCombatScene() {
     if (!world.FindObjectOfType<Main>(true))
         GameObject::Create("Main")->AddComponent<Main>()->LevelId = kCombatScene;
     if (!LoadingScreen::Instance()) PanelLayouts::BuildLoadingScreen();
+    if (!world.FindObjectOfType<engine::EventSystem>(true))
+        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* object = GameObject::Create("ResultCanvas");
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->sortingOrder = CanvasOrder;
-    if (!WalletHUD::Instance()) PanelLayouts::BuildWalletHUD(*canvas, Art::Get("icon_soft_currency"));
     overlays->VictoryScreen = BuildVictoryScreen(*canvas);
     overlays->DefeatScreen = BuildDefeatScreen(*canvas);
+    // In front of the screens' dimmed backdrop, where the coins paid are seen to arrive.
+    if (!WalletHUD::Instance()) PanelLayouts::BuildWalletHUD(*canvas, Art::Get("icon_soft_currency"));
 }
 
 } // namespace tf::app

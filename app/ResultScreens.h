@@ -7,6 +7,7 @@ class VictoryScreen;
 
 namespace tf::engine {
 class Canvas;
+class Engine;
 class Templates;
 } // namespace tf::engine
 
@@ -21,12 +22,14 @@ public:
     // Above the match's heads-up display, below the loading screen.
     static constexpr int CanvasOrder = 500;
 
+    // Registers the reward templates and has every load of the combat scene add the screens.
+    static void Install(engine::Engine& engine);
     static void RegisterTemplates(engine::Templates& templates);
     static VictoryScreen* BuildVictoryScreen(engine::Canvas& canvas);
     static DefeatScreen* BuildDefeatScreen(engine::Canvas& canvas);
     // Gives the loaded combat scene's overlays both screens on a canvas of their own, unless they have
-    // theirs, with what the screens need that the scene lacks: the wallet display, the loading screen
-    // and the scene's main component.
+    // theirs, with what the screens need that the scene lacks: the wallet display, the loading screen,
+    // the interface's event system and the scene's main component.
     static void AddToCombatScene();
 };
 

@@ -1,0 +1,125 @@
+#include "app/BootSceneBuilder.h"
+#include "app/CombatSceneBuilder.h"
+#include "app/IntroSceneBuilder.h"
+#include "app/MenuSceneBuilder.h"
+#include "app/ResultScreens.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/boot/BootLoader.h"
+#include "framework/save/PlayerData.h"
+#include "framework/save/SaveFixture.h"
+#include "framework/ui/WalletHUD.h"
+#include "game/arena/ArenaController.h"
+#include "game/config/GameConfig.h"
+#include "game/config/GameData.h"
+#include "game/match/CombatMatchController.h"
+#include "game/overlays/MatchOverlays.h"
+#include "game/results/VictoryScreen.h"
+
+#include <string>
+
+namespace tf {
+namespace {
+
+// The scenes around the match as the game registers them, with a stand-in for the match: a scene with
+// the match overlays only, whose match the test ends. Input is scripted taps in view pixels.
+class SceneLoopTest : public SaveFixture {
+protected:
+    void SetUp() override {
+        resources = TICKFORGE_TEST_RESOURCES;
+        SaveFixture::SetUp();
+        StartGame();
+    }
+    void StartGame() {
+        GameData::Register();
+        GameConfig& config = GameConfig::Get();
+        config.SCWin = 100;
+        config.LeagueScoreOnWin = 2;
+        config.ArenaThresholds = {3, 5};
+        app::RegisterBootScene(engine->scenes);
+        app::RegisterMenuScene(engine->scenes);
+        app::RegisterIntroScene(engine->scenes);
+        engine->scenes.Register(app::kCombatScene, [] {
+            engine::GameObject::Create("MatchOverlays")->AddComponent<MatchOverlays>();
+        });
+        app::ResultScreens::Install(*engine);
+        engine->scenes.LoadScene(app::kBootScene);
+        engine->Step(6);
+    }
+    void RestartGame() {
+        Restart();
+        StartGame();
+    }
+    void Seconds(float s) { engine->Step(static_cast<int>(s * 60 + 0.5f)); }
+    void Tap(engine::Vec2 at) {
+        engine->input.QueuePress(at);
+        engine->Step();
+        engine->input.QueueRelease(at);
+        engine->Step();
+    }
+    void Press(const engine::Component& button) {
+        Tap(button.GetComponent<engine::RectTransform>()->WorldRect().Center());
+    }
+    void Press(const char* objectName) {
+        engine::GameObject* object = engine->world.Find(objectName);
+        ASSERT_NE(object, nullptr) << objectName;
+        Press(*object->GetComponent<engine::Button>());
+    }
+    std::string Label(const char* objectName) {
+        engine::GameObject* object = engine->world.Find(objectName);
+        auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "(none)";
+    }
+    std::string Scene() const { return engine->scenes.ActiveSceneName(); }
+};
+
+TEST_F(SceneLoopTest, FirstStartIntroMenuMatchResultAndBackToTheMenu) {
+    ASSERT_EQ(Scene(), app::kIntroScene);
+    for (size_t slide = 0; slide < app::IntroSlideKeys().size(); ++slide) {
+        Seconds(0.6f);
+        Tap({270, 480}); // the whole text
+        Tap({270, 480}); // the next slide, or the end
+    }
+    Seconds(1.4f);
+    ASSERT_EQ(Scene(), app::kMenuScene);
+    EXPECT_EQ(Label("IndexLabel"), "Arena 1");
+    EXPECT_EQ(Label("ProgressLabel"), "0 / 3");
+    EXPECT_EQ(Label("ScoreText"), "0");
+    EXPECT_EQ(WalletHUD::Instance()->SCText->text, "0");
+
+    Seconds(0.5f);
+    Press("BattleButton");
+    Seconds(1.4f);
+    ASSERT_EQ(Scene(), app::kCombatScene);
+    EXPECT_EQ(PlayerData::GetLastPlayedScene(), app::kCombatScene);
+
+    // The match ends with a player win: the arena progress counts it, then the overlays open the screen.
+    auto& match = CombatMatchController::Instance();
+    match.WinRounds = {{User::Player, GameConfig::Get().Rounds}};
+    match.onMatchEnd.Raise(User::Player);
+    MatchOverlays::Instance()->DisplayMatchOver();
+    Seconds(0.6f);
+    ASSERT_TRUE(VictoryScreen::Instance()->IsOpen());
+    Press(*VictoryScreen::Instance()->ContinueButton);
+    Seconds(4.0f);
+    ASSERT_EQ(Scene(), app::kMenuScene);
+    EXPECT_EQ(Label("ProgressLabel"), "1 / 3");
+    EXPECT_EQ(Label("ScoreText"), "2");
+    EXPECT_EQ(WalletHUD::Instance()->SCText->text, "100");
+
+    RestartGame();
+    EXPECT_EQ(Scene(), app::kMenuScene) << "the last played scene, saved by the menu";
+    EXPECT_EQ(Label("ScoreText"), "2");
+    EXPECT_EQ(WalletHUD::Instance()->SCText->text, "100");
+}
+
+TEST_F(SceneLoopTest, AStartWithTheIntroSeenAndNoLastSceneOpensTheMenu) {
+    Db().SetData(BootLoader::IntroStoryLoadedKey, true, true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    RestartGame();
+    EXPECT_EQ(Scene(), app::kMenuScene);
+}
+
+} // namespace
+} // namespace tf
