@@ -102,9 +102,10 @@ TEST_F(IconBurstTest, EveryIconPopsAndGoesWithAPulseOnlyForSmallBurstsToATarget)
         SCOPED_TRACE(::testing::Message() << c.count << " target " << c.target << " dies " << c.targetDies);
         Haptics::ResetForTests();
         tf::engine::Transform& target = Element("Target", {400, 900});
+        Ref<GameObject> targetObject = &target.GetGameObject();
         Utils::BurstIcons("sc_icon", kOrigin, &canvas->GetTransform(), c.target ? &target : nullptr, c.count,
                           0.5f, 1);
-        if (c.targetDies) tf::engine::Destroy(&target.GetGameObject());
+        if (c.targetDies) tf::engine::Destroy(targetObject.Get());
         EXPECT_EQ(Icons().size(), size_t(c.count));
         Seconds((c.count - 1) * 0.05f + 0.5f + 0.5f + 0.1f);
         EXPECT_TRUE(Icons().empty());
@@ -112,7 +113,7 @@ TEST_F(IconBurstTest, EveryIconPopsAndGoesWithAPulseOnlyForSmallBurstsToATarget)
         EXPECT_EQ(Haptics::PulseCount(), c.pulses);
         EXPECT_EQ(PopsPlaying(), c.count);
         Seconds(10); // the pops end
-        tf::engine::Destroy(&target.GetGameObject());
+        if (targetObject) tf::engine::Destroy(targetObject.Get());
     }
 }
 
