@@ -160,8 +160,9 @@ bool Autoplay::Decide() {
         return false;
     if (std::fabs(choice->Container->GetTransform().LocalPosition().y) > 1e-3f)
         return false; // still sliding in
-    auto* ready = engine.world.FindObjectOfType<ReadyButtonController>();
-    if (!ready || !ready->Button || !ready->Button->GetGameObject().ActiveInHierarchy()) return false;
+    if (!readyButton) readyButton = engine.world.FindObjectOfType<ReadyButtonController>();
+    if (!readyButton || !readyButton->Button || !readyButton->Button->GetGameObject().ActiveInHierarchy())
+        return false;
 
     int key = match.GetTotalRoundCount() * 1000 + match.GetTurnCount(User::Player);
     if (key != turnKey) {
@@ -219,8 +220,7 @@ bool Autoplay::MergeOnBoard() {
 }
 
 bool Autoplay::PressReady() {
-    auto* ready = engine.world.FindObjectOfType<ReadyButtonController>();
-    auto* rect = engine::RectTransform::Of(ready->Button->GetGameObject());
+    auto* rect = engine::RectTransform::Of(readyButton->Button->GetGameObject());
     if (!rect) return false;
     Tap(rect->WorldRect().Center());
     return true;

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "game/config/User.h"
@@ -11,6 +12,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace tf {
+class ReadyButtonController;
+}
 
 namespace tf::app {
 
@@ -59,6 +64,7 @@ private:
     int turnKey = -1;
     double matchStart = 0;
     std::optional<double> nextMatchAt;
+    engine::Ref<ReadyButtonController> readyButton; // found once per scene
     engine::ScopedConnection frameConnection;
     engine::ScopedConnection matchEndConnection;
     engine::ScopedConnection matchStartConnection;

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "framework/audio/AudioController.h"
+#include "framework/camera/CameraController.h"
 #include "framework/contextui/ContextUIConfig.h"
 #include "framework/contextui/ContextUIController.h"
 #include "framework/contextui/ContextUITemplates.h"
@@ -138,7 +139,13 @@ void BuildCombatScene() {
         GameObject* eye = GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         eye->GetTransform().SetPosition({0, 0, L::CameraDepth});
-        eye->AddComponent<engine::Camera>()->orthographicSize = config.CameraModeZooms.x;
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->orthographicSize = config.CameraModeZooms.x;
+        // The scene's game camera; the match moves it, the player's drags do not.
+        auto* cameraController = eye->AddComponent<CameraController>();
+        cameraController->Camera = camera;
+        cameraController->disableControl = true;
+        cameraController->disableZoom = true;
 
         GameObject* background = GameObject::Create("Background");
         auto* backdrop = background->AddComponent<engine::SpriteRenderer>();
