@@ -4,6 +4,7 @@
 #include "app/BootSceneBuilder.h"
 #include "app/CombatSceneBuilder.h"
 #include "app/DemoScene.h"
+#include "app/GameServices.h"
 #include "app/IntroSceneBuilder.h"
 #include "app/MenuSceneBuilder.h"
 #include "app/ResultScreens.h"
@@ -129,6 +130,7 @@ int RunGame(const Options& options) {
                                     c.AdFreeGameplayInterval};
     });
     SessionDataController::OnBeforeSceneLoadRuntimeMethod();
+    InstallGameServices(engine);
     // The build order: the boot scene first, then the scene a start without a last played one opens.
     RegisterBootScene(engine.scenes);
     RegisterMenuScene(engine.scenes);

@@ -10,7 +10,8 @@ namespace tf {
 // Every picture of the game by name, drawn on first use and shared afterwards:
 //   gear_ticker, gear_spawner_<level>, gear_multiplier_<level>, gear_plate
 //   background, tile_light, tile_dark, wall_<side>, wall_<side>_broken            (side: player, opponent)
-//   unit_<type>_<side>, unit_icon_<type>    (type: soldier, archer, shield, staff, axe, spear)
+//   unit_<type>_<side>, unit_icon_<type>    (type: a roster unit id, or a mark: soldier, archer, shield,
+//                                            staff, axe, spear, hammer, crown)
 //   projectile_arrow, projectile_orb, arrow_indicator
 //   icon_cog, icon_soft_currency, icon_star, icon_arena
 class Art {

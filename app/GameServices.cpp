@@ -1,0 +1,35 @@
+#include "app/GameServices.h"
+
+#include "engine/core/Engine.h"
+#include "framework/localization/LocalizationService.h"
+#include "framework/visuals/ColorOverlayFlasher.h"
+#include "framework/visuals/IconController.h"
+#include "framework/visuals/Icons.h"
+#include "game/art/Art.h"
+#include "game/config/GameConfig.h"
+
+#include <string_view>
+
+namespace tf::app {
+
+namespace {
+
+// The sheets name unit icons "icon_unit_<id>"; the painted ones are "unit_icon_<id>".
+engine::PicturePtr PaintedIcon(const std::string& name) {
+    constexpr std::string_view unitPrefix = "icon_unit_";
+    if (name.starts_with(unitPrefix)) return Art::Get("unit_icon_" + name.substr(unitPrefix.size()));
+    for (const char* painted : {"icon_cog", "icon_soft_currency", "icon_star", "icon_arena"})
+        if (name == painted) return Art::Get(name);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallGameServices(engine::Engine& engine) {
+    LocalizationService::Install([] { return GameConfig::Get().Languages; });
+    engine.templates.Register(IconController::kTemplateId, IconController::Build);
+    Utils::SetIconFallback(PaintedIcon);
+    ColorOverlayFlasher::SetFlashMaterial({GameConfig::Get().FlashMaterial});
+}
+
+} // namespace tf::app
