@@ -46,9 +46,10 @@ constexpr Color kDim = Color::Hex(0x0B0E14, 0.55f);
 constexpr float kStarSize = 84;
 constexpr float kStarSpacing = 92;
 constexpr float kStarsInset = 110; // from the centre line to the nearest star
-constexpr float kTopRowY = -70;
-constexpr Vec2 kReadyButtonSize{300, 170};
-constexpr Vec2 kReadyButtonOffset{-190, 150};
+constexpr Vec2 kTopRowSize{1080, 120};
+// Below the player's board, right of the gear holders.
+constexpr Vec2 kReadyButtonSize{220, 130};
+constexpr Vec2 kReadyButtonOffset{-12, 12};
 constexpr Vec2 kTimerBarSize{380, 44};
 
 // Pictures and labels here only show: the board and the buttons below take the pointer.
@@ -133,8 +134,9 @@ Text* TurnCounter(const std::string& name, Transform& row, float x, Color side) 
     return label;
 }
 
+// Rows placed at an edge carry a picture of their own: the interface lays out only what it draws.
 void TopRow(Transform& hud, MatchOverlays& overlays) {
-    auto* row = UIBuilder::Element("TopRow", hud, kTop, {1080, 110}, {0, kTopRowY});
+    Image* row = Picture("TopRow", hud, kTop, kTopRowSize, {}, kInk.WithAlpha(0.45f));
     Transform& t = row->GetTransform();
     overlays.PlayerActiveStars = Stars(t, -1, Palette::kPlayer);
     overlays.OpponentActiveStars = Stars(t, 1, Palette::kOpponent);
@@ -155,10 +157,9 @@ void SuddenDeath(Transform& parent, MatchOverlays& overlays) {
                 Palette::kWarning.WithAlpha(0.55f));
     overlays.SuddenDeathStripes = &stripes->GetGameObject();
 
-    auto* hud = UIBuilder::Element("SuddenDeathHUD", t, kTop, kTimerBarSize, {0, kTopRowY - 110});
+    Image* hud = Picture("SuddenDeathHUD", t, kTop, kTimerBarSize, {0, -kTopRowSize.y - 16}, Color::White(),
+                         UIArt::Rounded(kTimerBarSize, 18, kInk.WithAlpha(0.8f), Palette::kWarning, 3));
     Transform& h = hud->GetTransform();
-    Picture("Back", h, kCentre, kTimerBarSize, {}, Color::White(),
-            UIArt::Rounded(kTimerBarSize, 18, kInk.WithAlpha(0.8f), Palette::kWarning, 3));
     Image* fill =
         Picture("Fill", h, kCentre, kTimerBarSize - Vec2{12, 12}, {}, Palette::kWarning.WithAlpha(0.8f));
     fill->type = engine::ImageType::Filled;
@@ -182,11 +183,11 @@ MatchInterface ReadyButton(Transform& parent) {
                           "Ready", Palette::kPlayer);
     Transform& b = button->GetTransform();
     if (auto* caption = button->GetComponentInChildren<Text>()) {
-        caption->fontSize = 58;
-        caption->GetRectTransform().SetAnchoredPosition({0, 24});
+        caption->fontSize = 46;
+        caption->GetRectTransform().SetAnchoredPosition({0, 18});
     }
-    Text* reward = Title("CogReward", b, {0, -40}, "", 40, Palette::kGold);
-    reward->GetRectTransform().SetSize({kReadyButtonSize.x, 56});
+    Text* reward = Title("CogReward", b, {0, -34}, "", 32, Palette::kGold);
+    reward->GetRectTransform().SetSize({kReadyButtonSize.x, 44});
     auto* ready = holder->GetGameObject().AddComponent<ReadyButtonController>();
     ready->Button = button;
     ready->CogRewardLabel = reward;

@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tf {
@@ -122,8 +123,12 @@ void MatchOverlays::OnTurnStart() {
     ReleaseHeldHead();
     auto& match = CombatMatchController::Instance();
     int turns = GameConfig::Get().GetTurnsForArena(ArenaController::Instance().ArenaIndex());
-    SetText(PlayerTurnCount, fmt::format("{}/{}", match.GetTurnCount(User::Player) + 1, turns));
-    SetText(OpponentTurnCount, fmt::format("{}/{}", match.GetTurnCount(User::Opponent) + 1, turns));
+    // The side's turn under way or next; a side done with the round stays at its last one.
+    auto counter = [&](User user) {
+        return fmt::format("{}/{}", std::min(match.GetTurnCount(user) + 1, turns), turns);
+    };
+    SetText(PlayerTurnCount, counter(User::Player));
+    SetText(OpponentTurnCount, counter(User::Opponent));
     User onTurn = match.TurnActiveUser;
     // Held, it stays until the next overlay comes.
     Enqueue(onTurn == User::Player ? PlayerTurnOverlay : OpponentTurnOverlay, 0, true);

@@ -62,6 +62,10 @@ TEST_F(MatchOverlaysTest, EachTurnReleasesTheHeldBannerOfThePreviousOne) {
     EXPECT_TRUE(Shown(overlays->PlayerTurnOverlay));
     EXPECT_EQ(overlays->OpponentTurnCount->text, "2/2");
     EXPECT_FALSE(overlays->IsThereOverlayActive(true));
+
+    Match().EndTurn(User::Player);
+    EXPECT_EQ(overlays->PlayerTurnCount->text, "2/2") << "done with the round: at its last turn";
+    EXPECT_EQ(overlays->OpponentTurnCount->text, "2/2");
 }
 
 TEST_F(MatchOverlaysTest, CombatOverlayStopsTheSuddenDeathTimerWithInputOffThenTheCountdownRuns) {
