@@ -42,6 +42,11 @@ void GearInfoContextUI::Setup(GameObject* attachedObject, GameObject* pivotObjec
     if (percSlider) percSlider->SetValueWithoutNotify(0);
 }
 
+void GearInfoContextUI::Cleanup() {
+    spawnConnection.Disconnect();
+    ContextUI::Cleanup();
+}
+
 void GearInfoContextUI::UpdateContextUI() {
     CombatScene* scene = CombatScene::Current();
     Show(Container, !IsCovered(scene));

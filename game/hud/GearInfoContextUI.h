@@ -31,6 +31,8 @@ public:
 
     void Setup(engine::GameObject* attached, engine::GameObject* pivot, const ContextUIMap& data) override;
     void UpdateContextUI() override;
+    // Back to the pool: it no longer hears its gear.
+    void Cleanup() override;
     void OnSpawnUnit();
 
 private:

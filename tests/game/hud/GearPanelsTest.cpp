@@ -184,6 +184,21 @@ TEST_F(GearPanelsTest, ASpawnedUnitFillsTheBarAndFlashesFullUntilTheProgressMove
     EXPECT_FLOAT_EQ(panel.percSlider->Value(), 0.3f);
 }
 
+TEST_F(GearPanelsTest, APooledPanelNoLongerHearsItsGear) {
+    auto& gear = Spawner();
+    auto& panel = PanelOf<GearInfoContextUI>(gear);
+    scene.combat = true;
+    engine.Step();
+    auto* attacher = gear.GetComponent<ContextUIAttacher>();
+    attacher->DeattachContextUI();
+    std::string shown = panel.SpawnPercentageText->text;
+    gear.onSpawnUnit.Raise();
+    EXPECT_EQ(panel.SpawnPercentageText->text, shown);
+    attacher->AttachContextUI();
+    gear.onSpawnUnit.Raise();
+    EXPECT_EQ(panel.SpawnPercentageText->text, "100%") << "heard again once attached";
+}
+
 TEST_F(GearPanelsTest, PanelsGiveWayToOpenPanelsAndToOverlaysButNotToTheHeldTurnBanner) {
     auto& spawner = Spawner();
     auto& multiplier = Put<MultiplierGearController>(board, "multiplier_gear_1", 5, 0);

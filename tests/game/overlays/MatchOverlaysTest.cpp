@@ -1,6 +1,7 @@
 #include "game/overlays/OverlayTestScene.h"
 
 #include "engine/core/Log.h"
+#include "game/overlays/StarSparkle.h"
 
 using namespace tf;
 using engine::HapticImpulse;
@@ -148,12 +149,18 @@ TEST_F(MatchOverlaysTest, RoundResultQueuesTheNextRoundAndLightsTheWinnersStarAf
     EXPECT_TRUE(Shown(overlays->PlayerActiveStars[0]));
     EXPECT_EQ(LitStars(overlays->OpponentActiveStars), 0);
     EXPECT_EQ(MatchSounds::PlayedCount("StarGain"), before + 1);
-    EXPECT_GT(overlays->PlayerActiveStars[0]->GetTransform().LocalScale().x, 1.5f) << "it pops in";
+    engine::GameObject& star = *overlays->PlayerActiveStars[0];
+    EXPECT_GT(star.GetTransform().LocalScale().x, 1.5f) << "it pops in";
+    auto* sparkle = star.GetComponentInChildren<StarSparkle>();
+    ASSERT_NE(sparkle, nullptr) << "with its sparkle on it";
+    EXPECT_EQ(sparkle->GetTransform().LocalPosition(), engine::Vec3{});
     Wait(0.5f);
-    EXPECT_NEAR(overlays->PlayerActiveStars[0]->GetTransform().LocalScale().x, 1, 1e-4f);
+    EXPECT_NEAR(star.GetTransform().LocalScale().x, 1, 1e-4f);
+    Wait(0.3f);
+    EXPECT_FALSE(sparkle->GetGameObject().ActiveSelf()) << "played out, back in the effect pool";
 
     // At 4 s the round result gives way to the round, at 6 s to the opener's turn.
-    Wait(overlays->RoundCompleteOverlayTime - kStarDelay - 0.6f);
+    Wait(overlays->RoundCompleteOverlayTime - kStarDelay - 0.9f);
     EXPECT_TRUE(Shown(overlays->RoundCompleteOverlay));
     EXPECT_FALSE(InputOn());
     Wait(0.2f);

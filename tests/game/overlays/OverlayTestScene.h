@@ -5,6 +5,8 @@
 #include "engine/sdk/Haptics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/core/ScriptableInstance.h"
+#include "framework/core/VFXConfig.h"
 #include "framework/ui/IGamePanelController.h"
 #include "framework/ui/UIBuilder.h"
 #include "game/hud/MatchInterface.h"
@@ -46,6 +48,11 @@ protected:
             records.push_back(&unit);
         UnitTemplates::Register(engine.templates, records);
         WallTemplates::Register(engine.templates);
+        RegisterMatchInterface(engine.templates);
+        auto effects = std::make_shared<VFXConfig>();
+        effects->map = {{"StarVFX", {"star_vfx"}}};
+        engine::GameObject::Create("registry")
+            ->AddComponent<ScriptableInstance>(std::vector<std::shared_ptr<ConfigAsset>>{effects});
         auto* eye = engine::GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         eye->GetTransform().SetPosition({0, 0, -10});
