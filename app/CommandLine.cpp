@@ -29,6 +29,7 @@ std::string HelpText() {
            "  --screenshot FILE  after the last frame (--frames, default 60) write it as PNG and quit;\n"
            "                     with --headless it is drawn offscreen in software\n"
            "  --demo             open the art demo scene\n"
+           "  --scene NAME       open this scene first instead of the boot scene (Menu_Scene, Combat_Scene, ...)\n"
            "  --autoplay         a bot plays whole matches through scripted touches, then quits\n"
            "  --matches N        matches the bot plays (default 1)\n"
            "  --arena N          start at arena N (0 is the first) with its opponent strategies\n"
@@ -92,6 +93,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
             o.screenshot = std::string(v);
         } else if (arg == "--demo") {
             o.demo = true;
+        } else if (arg == "--scene") {
+            if (!value(v)) return fail("--scene needs a scene name");
+            o.scene = std::string(v);
         } else if (arg == "--resources") {
             if (!value(v)) return fail("--resources needs a folder");
             o.resourcesDir = std::string(v);

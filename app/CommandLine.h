@@ -15,6 +15,7 @@ struct Options {
     std::filesystem::path resourcesDir;
     std::filesystem::path screenshot; // PNG written after the last frame; empty: none
     bool demo = false;                // open the art demo scene
+    std::string scene;                // open this scene instead of the boot scene
     bool exitAfterInfo = false;       // --help or --version already answered
     bool dumpSave = false;            // print the saved state and exit
     bool checkData = false;           // check every shipped sheet and asset and exit

@@ -140,6 +140,8 @@ int RunGame(const Options& options) {
     ResultScreens::Install(engine);
     if (options.demo)
         engine.scenes.LoadScene(kDemoScene);
+    else if (!options.scene.empty())
+        engine.scenes.LoadScene(options.scene);
     else
         engine.scenes.LoadScene(kBootScene);
     if (options.frames >= 0)
