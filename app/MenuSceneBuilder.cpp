@@ -99,7 +99,7 @@ void BattleButton(Transform& canvas) {
                                      DataLoader::Instance().GetLocalized("UI.Battle"), Palette::kPlayer);
     engine::Ref<engine::Button> self(button);
     button->onClick.Add([self] {
-        if (!self || !self->interactable) return;
+        if (!self) return;
         self->interactable = false;
         Utils::SetInputState(false);
         auto load = [] {

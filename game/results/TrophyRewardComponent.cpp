@@ -2,6 +2,7 @@
 
 #include "framework/format/ConversionUtils.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace tf {
