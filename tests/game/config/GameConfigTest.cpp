@@ -90,16 +90,10 @@ TEST_F(ShippedGameConfigTest, OpponentsGetHarderArenaByArena) {
 class BrokenGameConfigTest : public ShippedDataFixture {
 protected:
     void Use(nlohmann::json json) {
-        auto folder = saveFolder / "resources";
-        std::filesystem::create_directories(folder / "config");
-        std::ofstream(folder / "config/GameConfig.json") << json.dump();
-        engine.reset();
-        tf::Singletons::ResetAllForTests();
-        tf::engine::EngineConfig config;
-        config.dataDir = saveFolder;
-        config.resourcesDir = folder;
-        engine =
-            std::make_unique<tf::engine::Engine>(std::make_unique<tf::engine::HeadlessBackend>(), config);
+        resources = folder / "resources";
+        std::filesystem::create_directories(resources / "config");
+        std::ofstream(resources / "config/GameConfig.json") << json.dump();
+        Restart();
     }
     static nlohmann::json Shipped() {
         std::ifstream in(std::filesystem::path(TICKFORGE_TEST_RESOURCES) / "config/GameConfig.json");

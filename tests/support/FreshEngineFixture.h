@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/HeadlessBackend.h"
+#include "framework/core/Singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// A fresh data folder per test and a headless engine on it; Restart throws the engine and every
+// singleton away so the next use starts over like a new run of the game.
+class FreshEngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        tf::Singletons::ResetAllForTests();
+        tf::engine::Log::ClearCaptured();
+        Start();
+    }
+    void TearDown() override {
+        engine.reset();
+        tf::Singletons::ResetAllForTests();
+        std::filesystem::remove_all(folder);
+    }
+    void Start() {
+        tf::engine::EngineConfig config;
+        config.dataDir = folder;
+        config.resourcesDir = resources;
+        engine =
+            std::make_unique<tf::engine::Engine>(std::make_unique<tf::engine::HeadlessBackend>(), config);
+    }
+    void Restart() {
+        engine.reset();
+        tf::Singletons::ResetAllForTests();
+        Start();
+    }
+
+    std::filesystem::path folder;    // the data folder
+    std::filesystem::path resources; // empty: the engine's default
+    std::unique_ptr<tf::engine::Engine> engine;
+};
