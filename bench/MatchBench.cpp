@@ -116,7 +116,7 @@ void BM_WholeMatch(benchmark::State& state) {
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
 
 // Many matches in one process, one after another in the same engine: the resident memory after the
-// first match and after the last. TICKFORGE_BENCH_MATCHES sets how many (default 25).
+// first match, halfway and after the last. TICKFORGE_BENCH_MATCHES sets how many (default 25).
 void BM_MatchMemory(benchmark::State& state) {
     const char* count = std::getenv("TICKFORGE_BENCH_MATCHES");
     int matches = count ? std::max(2, std::atoi(count)) : 25;
