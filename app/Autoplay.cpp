@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/CombatSceneBuilder.h"
+#include "app/GameServices.h"
 #include "app/MatchTrace.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -270,6 +271,7 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
         database.SetData<int>(ArenaController::ArenaIndexKey, options.arena, false);
         database.SetData<int>(ArenaController::ArenaWinsKey, 0, false);
     }
+    InstallGameServices(engine);
     RegisterCombatScene(engine);
 
     std::ofstream file;
