@@ -43,6 +43,17 @@ void ColorOverlayFlasher::Flash(engine::Color color, float seconds) {
     SetAmount(1);
 }
 
+void ColorOverlayFlasher::SetFlashColor(engine::Color color) {
+    flashColor = color;
+    for (auto& data : flashDataList)
+        data.FlashMaterial->overlay = color;
+}
+
+void ColorOverlayFlasher::ResetFlash() {
+    Restore();
+    engine::Destroy(this);
+}
+
 void ColorOverlayFlasher::Update() {
     if (!isFlashing) return;
     elapsedTime += engine::Time::DeltaTime();
@@ -50,8 +61,7 @@ void ColorOverlayFlasher::Update() {
         SetAmount(1 - std::clamp(elapsedTime / duration, 0.0f, 1.0f));
         return;
     }
-    Restore();
-    engine::Destroy(this);
+    ResetFlash();
 }
 
 // Removed in the middle of a flash, the sprites must not stay tinted.

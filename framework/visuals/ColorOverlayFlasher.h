@@ -25,6 +25,10 @@ public:
 
     // From full overlay to none over the duration, starting over when a flash is under way.
     void Flash(engine::Color color, float duration);
+    // Changes the colour of a flash under way.
+    void SetFlashColor(engine::Color color);
+    // Ends the flash at once and removes the flasher.
+    void ResetFlash();
     bool IsFlashing() const { return isFlashing; }
 
     void Awake() override;

@@ -8,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/contextui/ContextUIController.h"
 #include "game/combat/CameraHighlightLink.h"
-#include "game/combat/GameCamera.h"
 #include "game/combat/HPController.h"
 #include "game/combat/MatchPauseLink.h"
 #include "game/combat/WallController.h"
@@ -226,7 +226,7 @@ void CombatMatchSceneController::StopViewTweens() {
 }
 
 void CombatMatchSceneController::SetZoom(float from, float to, float v) {
-    if (auto* camera = GameCamera::Get())
+    if (auto* camera = ContextUIController::GameCamera())
         camera->orthographicSize = engine::Lerp(from, to, engine::Clamp01(v));
 }
 

@@ -7,8 +7,8 @@
 #include "framework/camera/CameraController.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/VFXConfig.h"
-#include "game/combat/GameCamera.h"
-#include "game/combat/HitFlash.h"
+#include "framework/visuals/ColorOverlayFlasher.h"
+#include "framework/visuals/Visibility.h"
 #include "game/combat/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
 
@@ -57,7 +57,7 @@ void HPController::Hit(int Damage, engine::GameObject* source) {
     timeToRegenerate = kRegenerateDelay;
 
     Vec3 at = GetTransform().Position();
-    bool visible = GameCamera::IsVisible(at);
+    bool visible = Utils::IsVisible(at);
     if (visible && ShowDamageTextOnHit)
         Utils::DisplayFloatingText(std::to_string(Damage), at, "floating_text");
     auto now = static_cast<float>(engine::Time::TimeSinceLevelLoad());
@@ -68,7 +68,7 @@ void HPController::Hit(int Damage, engine::GameObject* source) {
     }
 
     if (currentHP > 0) {
-        if (visible && FlashOnHit) HitFlash::FlashSprite(GetGameObject());
+        if (visible && FlashOnHit) Utils::FlashSprite(&GetGameObject());
         onBeingHit.Raise(*this, Damage, source);
         return;
     }
@@ -83,7 +83,7 @@ void HPController::Die(bool visible) {
     // Listeners may end the combat from here, and the round start that follows revives walls.
     onDeathDelegate.Raise(*this, false);
     if (!DestroyIfDead)
-        if (HitFlash* flash = Flasher()) flash->ResetFlash();
+        if (ColorOverlayFlasher* flash = Flasher()) flash->ResetFlash();
     if (visible && !MatchPauseLink::IsAnyPanelOpen()) {
         SpawnEffect(OnDeathVFX, GetTransform().Position() + kEffectRise);
         PlaySound(OnDeathSFX);
@@ -101,7 +101,7 @@ void HPController::HealFull() {
     if (IsDead()) {
         Revive();
     } else {
-        if (HitFlash* flash = Flasher()) flash->SetFlashColor(engine::Color::White());
+        if (ColorOverlayFlasher* flash = Flasher()) flash->SetFlashColor(engine::Color::White());
         currentHP = currentMaxHP;
     }
     onHealFull.Raise(*this);
@@ -116,7 +116,7 @@ void HPController::Revive() {
     OnRevive.Raise();
     onReviveDelegate.Raise(*this);
     GetTransform().SetLocalEulerAngles({0, GetTransform().LocalEulerAngles().y, 0});
-    if (HitFlash* flash = Flasher()) flash->SetFlashColor(engine::Color::White());
+    if (ColorOverlayFlasher* flash = Flasher()) flash->SetFlashColor(engine::Color::White());
 }
 
 void HPController::OverrideHP(int newHP, bool overrideCurrent, bool overrideBaseline) {
@@ -158,8 +158,8 @@ void HPController::Leave() {
     if (it->second.empty()) HPControllers().erase(it);
 }
 
-HitFlash* HPController::Flasher() const {
-    return GetComponent<HitFlash>();
+ColorOverlayFlasher* HPController::Flasher() const {
+    return GetComponent<ColorOverlayFlasher>();
 }
 
 } // namespace tf

@@ -15,7 +15,7 @@ class GameObject;
 
 namespace tf {
 
-class HitFlash;
+class ColorOverlayFlasher;
 
 // Hit points of a scene object: it takes hits, dies, can be healed and revived, and reports each of these
 // to its owner. Units and walls carry one; the combat scene decides combats by listening to their deaths.
@@ -80,7 +80,7 @@ private:
     void SetCollider3D(bool enabled);
     void Join();
     void Leave();
-    HitFlash* Flasher() const;
+    ColorOverlayFlasher* Flasher() const;
 
     int currentHP = 0;
     int currentMaxHP = 0;

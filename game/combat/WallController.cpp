@@ -4,9 +4,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/contextui/ContextUIAttacher.h"
+#include "framework/visuals/ColorOverlayFlasher.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/HPController.h"
-#include "game/combat/HitFlash.h"
 #include "game/combat/ShakeEffect.h"
 #include "game/match/CombatMatchController.h"
 
@@ -28,7 +28,7 @@ void WallController::Awake() {
 
 void WallController::OnHit(tf::HPController& hit, int, engine::GameObject*) {
     if (auto* shake = objectShake.Get()) shake->Shake();
-    if (auto* sprite = SpriteView.Get()) HitFlash::FlashSprite(sprite->GetGameObject());
+    if (auto* sprite = SpriteView.Get()) Utils::FlashSprite(&sprite->GetGameObject());
     Show(hit.GetHPPerc() < 0.5f ? Broken : Fixed);
 
     // A side with nobody left on the field cannot hold its wall once sudden death has begun.

@@ -8,9 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/visuals/ColorOverlayFlasher.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/HPController.h"
-#include "game/combat/HitFlash.h"
 #include "game/combat/MatchPauseLink.h"
 #include "game/combat/ShakeEffect.h"
 #include "game/combat/WallController.h"
@@ -287,7 +287,7 @@ void UnitBaseAI::Strike(const Ref<tf::HPController>& target) {
 
 void UnitBaseAI::OnHit(tf::HPController&, int, engine::GameObject*) {
     if (auto* shake = objectShake.Get()) shake->Shake();
-    if (auto* sprite = SpriteView.Get()) HitFlash::FlashSprite(sprite->GetGameObject());
+    if (auto* sprite = SpriteView.Get()) Utils::FlashSprite(&sprite->GetGameObject());
 }
 
 void UnitBaseAI::OnDeath(tf::HPController&, bool fromDestroy) {

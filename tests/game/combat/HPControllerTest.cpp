@@ -10,7 +10,7 @@
 #include "framework/camera/CameraController.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
-#include "game/combat/HitFlash.h"
+#include "framework/visuals/ColorOverlayFlasher.h"
 #include "game/combat/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
 
@@ -249,7 +249,7 @@ TEST_F(HPControllerTest, FlashOnHitTintsTheSpritesAndDeathEndsTheFlash) {
     hp.FlashOnHit = true;
     auto* sprite = hp.GetComponent<engine::SpriteRenderer>();
     hp.Hit(10, nullptr);
-    ASSERT_NE(hp.GetComponent<HitFlash>(), nullptr);
+    ASSERT_NE(hp.GetComponent<ColorOverlayFlasher>(), nullptr);
     ASSERT_NE(sprite->material, nullptr);
     EXPECT_FLOAT_EQ(sprite->material->overlayAmount, 1);
     engine.Step(13); // half the flash

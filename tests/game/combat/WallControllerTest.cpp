@@ -3,7 +3,7 @@
 #include "CombatTestScene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/contextui/ContextUIAttacher.h"
-#include "game/combat/HitFlash.h"
+#include "framework/visuals/ColorOverlayFlasher.h"
 
 #include <limits>
 
@@ -34,7 +34,7 @@ TEST_F(WallControllerTest, BrokenBelowHalfItsHitPoints) {
 TEST_F(WallControllerTest, HitShakesAndFlashesTheWall) {
     WallHP(User::Player).Hit(10, nullptr);
     EXPECT_TRUE(playerWall->ObjectShake()->IsShaking());
-    EXPECT_NE(playerWall->SpriteView->GetGameObject().GetComponent<HitFlash>(), nullptr);
+    EXPECT_NE(playerWall->SpriteView->GetGameObject().GetComponent<ColorOverlayFlasher>(), nullptr);
 }
 
 TEST_F(WallControllerTest, InSuddenDeathAWallWithoutDefendersFallsAtTheNextHit) {
