@@ -16,9 +16,13 @@ public:
     static T* Instance() {
         auto& s = State();
         if (!s.instanceSet || !s.instance) {
-            if (!engine::Engine::HasCurrent()) return nullptr;
+            // Callers ask every frame whether an optional singleton exists; a miss searches again only
+            // once a component has been added somewhere since.
+            if (!engine::Engine::HasCurrent() || s.missedAt == engine::World::AttachCount()) return nullptr;
             if (T* found = engine::Engine::Current().world.FindObjectOfType<T>(true))
                 static_cast<SceneSingleton*>(found)->InitialiseSingleton();
+            else
+                s.missedAt = engine::World::AttachCount();
         }
         return s.instanceSet ? s.instance.Get() : nullptr;
     }
@@ -36,6 +40,7 @@ private:
         engine::Ref<T> instance;
         bool instanceSet = false;
         engine::Connection unloadConnection;
+        uint64_t missedAt = ~uint64_t{0};
     };
     static Shared& State() {
         static Shared shared;

@@ -40,6 +40,15 @@ TEST_F(SceneSingletonTest, NoneLoadedReadsEmpty) {
     EXPECT_FALSE(Board::HasInstance());
 }
 
+TEST_F(SceneSingletonTest, AMissedSearchRunsAgainOnceAComponentIsAdded) {
+    EXPECT_EQ(Board::Instance(), nullptr);
+    GameObject::Create("unrelated");
+    EXPECT_EQ(Board::Instance(), nullptr);
+    // Switched off, it never wakes, so only a new search can find it.
+    Board* board = AddBoard("late", false);
+    EXPECT_EQ(Board::Instance(), board);
+}
+
 TEST_F(SceneSingletonTest, InactiveComponentIsFoundAndInitialisedOnce) {
     Board* board = AddBoard("hidden", false);
     EXPECT_FALSE(Board::HasInstance()) << "HasInstance does not search";
