@@ -65,6 +65,14 @@ void CombatMatchSceneController::Update() {
     bool wasSuddenDeath = SuddenDeathTimer < 0;
     SuddenDeathTimer -= engine::Time::DeltaTime();
     if (!wasSuddenDeath && SuddenDeathTimer < 0) onSuddenDeath.Raise();
+    if (IsSuddenDeathActive()) DecideEmptyField();
+}
+
+void CombatMatchSceneController::DecideEmptyField() {
+    if (SuddenDeathTimer > -kEmptyFieldGrace) return;
+    std::erase_if(unitsInFlight, [](const Ref<UnitBaseAI>& unit) { return !unit; });
+    if (unitsInFlight.empty() && AreAllUnitDead(User::Player) && AreAllUnitDead(User::Opponent))
+        Decide(User::Player);
 }
 
 bool CombatMatchSceneController::IsOverlayActive(bool ignoreHold) const {
@@ -145,10 +153,12 @@ void CombatMatchSceneController::SpawnUnit(const std::string& Id, User user, Vec
     Tween::MoveY(object, landing.y, kFlightTime)
         .SetEase(user == User::Player ? engine::Ease::OutBack : engine::Ease::InBack);
     Tween::MoveZ(object, landing.z, kFlightTime);
+    unitsInFlight.emplace_back(unit);
     Tween::MoveX(object, landing.x, kFlightTime)
         .OnComplete([self = Ref(this), landed = Ref(unit), trailRef = Ref(trail)] {
             auto* scene = self.Get();
             auto* unit = landed.Get();
+            if (scene) std::erase(scene->unitsInFlight, landed);
             if (scene && unit && scene->CombatActive) scene->Land(*unit, trailRef.Get());
         });
 

@@ -88,6 +88,13 @@ private:
     void SetHalves(engine::Vec2 enemyFromTo, engine::Vec2 playerFromTo, float v);
     void StopViewTweens();
     void FadeWalls(bool fadeout, float delay);
+    // In sudden death nothing new is spawned: once the last step's orders have had time to land, a field
+    // with no unit on it or on its way can never hit a wall again, so the round ends as when the last
+    // units die.
+    static constexpr float kEmptyFieldGrace = 2.0f;
+    void DecideEmptyField();
+
+    UnitList unitsInFlight;
 
     engine::ScopedConnection roundStartConnection;
     engine::ScopedConnection combatStartConnection;

@@ -42,10 +42,12 @@ TEST_F(CombatMatchSceneControllerTest, CombatStartSetsTheSuddenDeathTimer) {
 }
 
 TEST_F(CombatMatchSceneControllerTest, SuddenDeathIsRaisedOnceWhenTheTimerCrossesZero) {
-    GameConfig::Get().SuddenDeathTime = 0.5f;
     int raised = 0;
     scene->onSuddenDeath.Add([&] { raised++; });
     StartCombat();
+    // A unit standing on the field keeps the combat open through sudden death; its landing took time.
+    Place("soldier", User::Player, {-10, 0})->SetState(UnitBaseAI::State::Idle);
+    scene->SuddenDeathTimer = 0.5f;
     engine.Step(24);
     EXPECT_EQ(raised, 0);
     engine.Step(2);
@@ -75,6 +77,27 @@ TEST_F(CombatMatchSceneControllerTest, PanelsAndOverlaysHoldTheTimer) {
     }
     engine.Step(1);
     EXPECT_LT(scene->SuddenDeathTimer, 60);
+}
+
+TEST_F(CombatMatchSceneControllerTest, AUnitOnTheFieldKeepsSuddenDeathOpen) {
+    StartCombat();
+    Place("soldier", User::Opponent, {0, 10})->SetState(UnitBaseAI::State::Idle);
+    scene->SuddenDeathTimer = 0.1f;
+    engine.Step(300);
+    ASSERT_TRUE(scene->IsSuddenDeathActive());
+    EXPECT_TRUE(decisions.empty());
+    scene->GetUnits(User::Opponent)[0]->HPController()->Hit(kKill, nullptr);
+    EXPECT_EQ(decisions, (std::vector<User>{User::Player}));
+}
+
+TEST_F(CombatMatchSceneControllerTest, SuddenDeathWithNoUnitEverLandedEndsTheRoundAfterTheLastSpawns) {
+    GameConfig::Get().SuddenDeathTime = 0.5f;
+    StartCombat();
+    engine.Step(60);
+    ASSERT_TRUE(scene->IsSuddenDeathActive());
+    EXPECT_TRUE(decisions.empty()) << "the last step's spawns may still be coming";
+    engine.Step(120);
+    EXPECT_EQ(decisions, (std::vector<User>{User::Player}));
 }
 
 TEST_F(CombatMatchSceneControllerTest, OpponentWallFallingGivesThePlayerTheRound) {
