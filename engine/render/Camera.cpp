@@ -1,13 +1,37 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+#include <vector>
 
 namespace tf::engine {
 
+namespace {
+
+// The cameras switched on, in the order they came on. Asked for by hits, floating texts and touches
+// many times a frame, so it is kept instead of searching the scene. Held by handle: a world torn down
+// without hooks leaves only empty entries.
+std::vector<Ref<Camera>>& LiveCameras() {
+    static std::vector<Ref<Camera>> cameras;
+    return cameras;
+}
+
+} // namespace
+
+void Camera::OnEnable() {
+    LiveCameras().emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(LiveCameras(), [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
+}
+
 Camera* Camera::Main() {
     Camera* first = nullptr;
-    for (auto* c : Engine::Current().world.FindObjectsOfType<Camera>()) {
-        if (!c->IsEnabled()) continue;
+    for (auto& ref : LiveCameras()) {
+        Camera* c = ref.Get();
+        if (!c) continue;
         if (c->GetGameObject().CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }

@@ -24,6 +24,9 @@ public:
     // The camera tagged "MainCamera", else the first enabled one; nullptr when none.
     static Camera* Main();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     float Aspect() const;
     Vec2 ScreenSize() const;
     Vec3 WorldToViewportPoint(Vec3 world) const;
