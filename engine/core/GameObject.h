@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace tf::engine {
@@ -74,6 +75,29 @@ private:
     Transform transform;
 };
 
+// The component as a T, or nullptr. A failed dynamic_cast compares type names one by one, and
+// searches by type mostly fail, so the answer is remembered for each concrete type met.
+template <class T>
+T* ComponentAs(Component* c) {
+    struct Known {
+        const std::type_info* type;
+        bool is;
+    };
+    static std::vector<Known> known; // main thread only, like everything that touches components
+    const std::type_info* type = &typeid(*c);
+    for (const Known& k : known)
+        if (k.type == type) {
+            if (!k.is) return nullptr;
+            if constexpr (std::is_base_of_v<Component, T>)
+                return static_cast<T*>(c);
+            else
+                return dynamic_cast<T*>(c);
+        }
+    T* cast = dynamic_cast<T*>(c);
+    known.push_back({type, cast != nullptr});
+    return cast;
+}
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
@@ -87,7 +111,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components)
         if (!c->destroying)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -96,7 +120,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components)
         if (!c->destroying)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 

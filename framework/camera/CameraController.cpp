@@ -100,7 +100,9 @@ void CameraController::Move(engine::Camera& camera) {
     }
     const engine::Input& input = engine::Engine::Current().input;
     Vec2 pointer = input.PointerPosition();
-    bool onUI = Utils::IsOnUI(pointer);
+    // Hit-testing the interface walks all of it: only worth it while the pointer is doing something.
+    bool pointerActive = input.GetPointerDown() || input.GetPointer() || input.GetPointerUp();
+    bool onUI = pointerActive && Utils::IsOnUI(pointer);
     int touches = input.TouchCount();
 
     if (input.GetPointerDown() && touches <= 1) {
