@@ -1,7 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 #include <vector>
 
@@ -18,6 +20,10 @@ struct Axes {
 };
 
 } // namespace
+
+void LayoutGroup::Awake() {
+    Engine::Current().System<UISystem>().Add(*this);
+}
 
 void LayoutGroup::Apply() {
     auto* own = GetComponent<RectTransform>();

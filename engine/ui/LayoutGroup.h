@@ -27,6 +27,8 @@ public:
     // Places the children now; the interface does it every frame before input and drawing.
     void Apply();
 
+    void Awake() override;
+
 protected:
     explicit LayoutGroup(bool vertical) : vertical(vertical) {}
 

@@ -41,7 +41,33 @@ void Walk(GameObject& object, Branch branch, const Visit& visit) {
         Walk(t.GetChild(i)->GetGameObject(), branch, visit);
 }
 
+// Whether a walk of the hierarchy meets a before b: parents before their children, earlier siblings
+// and everything under them before later ones.
+bool ComesBefore(const Transform* a, const Transform* b) {
+    auto depth = [](const Transform* t) {
+        int d = 0;
+        for (; t->Parent(); t = t->Parent())
+            ++d;
+        return d;
+    };
+    int da = depth(a), db = depth(b);
+    for (; da > db; --da)
+        if ((a = a->Parent()) == b) return false;
+    for (; db > da; --db)
+        if ((b = b->Parent()) == a) return true;
+    while (a->Parent() != b->Parent()) {
+        a = a->Parent();
+        b = b->Parent();
+    }
+    // Two roots have no sibling order of their own; any fixed one will do.
+    return a->Parent() ? a->GetSiblingIndex() < b->GetSiblingIndex() : a < b;
+}
+
 } // namespace
+
+void UISystem::Add(LayoutGroup& layout) {
+    layouts.emplace_back(&layout);
+}
 
 void UISystem::Add(Canvas& canvas) {
     canvases.emplace_back(&canvas);
@@ -62,13 +88,19 @@ std::vector<Canvas*> UISystem::RootCanvases() {
 }
 
 void UISystem::Refresh() {
-    for (Canvas* canvas : RootCanvases()) {
+    for (Canvas* canvas : RootCanvases())
         canvas->FitToScreen();
-        Walk(canvas->GetGameObject(), {}, [](GameObject& object, const Branch&) {
-            for (auto* layout : object.GetComponents<LayoutGroup>())
-                if (layout->IsEnabled()) layout->Apply();
-        });
-    }
+    // The layout groups are few and the interface is large: only they are visited, in hierarchy order
+    // so that a group sees its parent group's result.
+    std::erase_if(layouts, [](const Ref<LayoutGroup>& l) { return !l; });
+    activeLayouts.clear();
+    for (auto& ref : layouts)
+        if (LayoutGroup* layout = ref.Get(); layout->IsActiveAndEnabled()) activeLayouts.push_back(layout);
+    std::sort(activeLayouts.begin(), activeLayouts.end(), [](LayoutGroup* a, LayoutGroup* b) {
+        return ComesBefore(&a->GetTransform(), &b->GetTransform());
+    });
+    for (LayoutGroup* layout : activeLayouts)
+        layout->Apply();
 }
 
 void UISystem::Draw(Graphics& graphics) {

@@ -11,6 +11,7 @@ namespace tf::engine {
 
 class Canvas;
 class Graphic;
+class LayoutGroup;
 
 // Keeps the interface of every canvas up to date, draws it over the world and finds what lies under
 // a point. Elements draw in hierarchy order, children after their parent and later siblings over
@@ -18,6 +19,7 @@ class Graphic;
 class UISystem : public EngineSystem {
 public:
     void Add(Canvas& canvas);
+    void Add(LayoutGroup& layout);
     // Root canvases in drawing order.
     std::vector<Canvas*> RootCanvases();
     // Fits the root canvases to the screen and lays out the layout groups, top down.
@@ -30,6 +32,8 @@ public:
 
 private:
     std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<LayoutGroup>> layouts;
+    std::vector<LayoutGroup*> activeLayouts; // kept to lay out without allocating
     ScopedConnection drawConnection;
     bool hooked = false;
 };
