@@ -88,4 +88,29 @@ TEST_F(LayoutGroupTest, VerticalListGrowsToItsChildrenFromTheTop) {
     EXPECT_NEAR(rows[2]->WorldRect().y, list->WorldRect().y + 5, 1e-3f);
 }
 
+// A group inside another sizes its children from the size its parent group gave it, so the interface
+// must lay out the outer one first, whatever order the groups were made in; switched-off groups wait.
+TEST_F(LayoutGroupTest, NestedGroupsAreLaidOutFromTheOutsideIn) {
+    auto* bar = Element("bar", {}, {1000, 200});
+    auto* inner = Element("inner", {}, {10, 10});
+    auto* innerLayout = inner->GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    innerLayout->forceExpandMain = true;
+    auto cells = Children(*inner, {{10, 10}, {10, 10}});
+    inner->GetTransform().SetParent(&bar->GetTransform(), false);
+    Element("neighbour", {}, {10, 10}, &bar->GetTransform());
+    auto* outerLayout = bar->GetGameObject().AddComponent<HorizontalLayoutGroup>();
+    outerLayout->forceExpandMain = true;
+    outerLayout->forceExpandCross = true;
+
+    engine.System<UISystem>().Refresh();
+    EXPECT_NEAR(inner->Size().x, 500, 1e-3f) << "half of the bar";
+    EXPECT_NEAR(cells[0]->Size().x, 250, 1e-3f) << "half of the inner group, in the same refresh";
+
+    innerLayout->SetEnabled(false);
+    outerLayout->spacing = 100;
+    engine.System<UISystem>().Refresh();
+    EXPECT_NEAR(inner->Size().x, 450, 1e-3f);
+    EXPECT_NEAR(cells[0]->Size().x, 250, 1e-3f) << "a switched-off group leaves its children";
+}
+
 } // namespace
