@@ -46,6 +46,7 @@ public:
         auto& config = GameConfig::Get();
         config.TurnsPerArena = {1};
         config.SuddenDeathTime = 1e6f;
+        config.MaxUnitsPerSide = 0; // the crowds are the point
         config.TrailVFXPrefab = "";
         config.EnemySceneYPos = {0, 0};
         config.PlayerSceneYPos = {0, 0};

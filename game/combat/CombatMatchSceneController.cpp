@@ -111,6 +111,9 @@ std::vector<UnitBaseAI*> CombatMatchSceneController::GetUnitsWithinRange(float r
 void CombatMatchSceneController::SpawnUnit(const std::string& Id, User user, Vec3 fromPosition, int unitLevel,
                                            float powerMult) {
     if (!CombatActive) return;
+    // A phone shows, and steps, only so many; the order is lost like power a gear cannot use.
+    int limit = GameConfig::Get().MaxUnitsPerSide;
+    if (limit > 0 && UnitCount(user) >= limit) return;
     auto& engine = engine::Engine::Current();
     std::string templateId = Id + (user == User::Player ? "_player" : "_opponent");
     GameObject* object = engine.templates.Instantiate(templateId);
@@ -262,6 +265,12 @@ void CombatMatchSceneController::OnOpponentHPDie(HPController&, bool fromDestroy
 
 void CombatMatchSceneController::OnPlayerHPDie(HPController&, bool fromDestroy) {
     if (CombatActive && !fromDestroy) Decide(User::Opponent);
+}
+
+int CombatMatchSceneController::UnitCount(User user) const {
+    auto flying = std::count_if(unitsInFlight.begin(), unitsInFlight.end(),
+                                [user](const Ref<UnitBaseAI>& unit) { return unit && unit->User() == user; });
+    return static_cast<int>(GetUnits(user).size() + static_cast<size_t>(flying));
 }
 
 void CombatMatchSceneController::OnUnitDeath(HPController& hpController, bool fromDestroy) {

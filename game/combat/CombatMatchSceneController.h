@@ -55,9 +55,11 @@ public:
     // The live list, not a copy.
     const UnitList& GetUnits(User user) const;
     bool AreAllUnitDead(User user) const;
+    // Landed and in flight.
+    int UnitCount(User user) const;
     // Units of the side closer than range (3D), dead ones included; valid for the current call.
     std::vector<UnitBaseAI*> GetUnitsWithinRange(float range, engine::Vec3 fromPosition, User user) const;
-    // Ignored outside combat.
+    // Ignored outside combat, and while the side has GameConfig.MaxUnitsPerSide units.
     void SpawnUnit(const std::string& Id, User user, engine::Vec3 fromPosition, int unitLevel,
                    float powerMult) override;
 

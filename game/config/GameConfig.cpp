@@ -58,6 +58,7 @@ void from_json(const nlohmann::json& j, GameConfig& c) {
     TF_READ(SCWin);
     TF_READ(SCLose);
     TF_READ(SuddenDeathTime);
+    TF_READ(MaxUnitsPerSide);
     TF_READ(LeagueScoreOnWin);
     TF_READ(LeagueScoreOnLose);
 

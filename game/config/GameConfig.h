@@ -32,6 +32,8 @@ public:
     int SCWin = 100;
     int SCLose = 50;
     float SuddenDeathTime = 60;
+    // Units of one side on the field and in flight at most; 0 for no limit.
+    int MaxUnitsPerSide = 0;
     int LeagueScoreOnWin = 2;
     int LeagueScoreOnLose = 1;
 

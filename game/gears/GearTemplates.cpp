@@ -64,7 +64,7 @@ void AddRotator(GameObject& gear, const std::string& wheelPicture) {
 
 GameObject* MakeTicker() {
     GameObject* gear = GameObject::Create(GearTemplates::TickerId);
-    gear->AddComponent<TickingGearController>();
+    gear->AddComponent<TickingGearController>()->TickPower = GearTemplates::TickerTickPower;
     AddRotator(*gear, "gear_ticker");
     return gear;
 }

@@ -14,6 +14,9 @@ public:
     static constexpr const char* TickerId = "ticker_gear";
     static constexpr const char* SpawnerPrefix = "spawner_gear_";
     static constexpr const char* TileId = "board_tile";
+    // The ticking gear's own power, the base of every group's. Set well above what one gear adds, so
+    // that a full board drives a few times more units than the first spawner, not a hundred times.
+    static constexpr float TickerTickPower = 8;
     // What one spawner level adds to its group's power, and the height of one plate of its stack.
     static constexpr float SpawnerTickPowerByLevel = 1;
     static constexpr float PlateHeight = -0.12f; // towards the camera

@@ -242,6 +242,26 @@ TEST_F(CombatMatchSceneControllerTest, SpawnsBeyondTwentyFourOnASideAreSilent) {
     EXPECT_EQ(MatchSounds::PlayedCount("UnitSpawn"), 25);
 }
 
+TEST_F(CombatMatchSceneControllerTest, OrdersBeyondTheUnitLimitOfASideAreDropped) {
+    GameConfig::Get().MaxUnitsPerSide = 3;
+    StartCombat();
+    UnitBaseAI* first = Spawn("soldier", User::Player);
+    Spawn("archer", User::Player);
+    auto order = [&](User user) { scene->SpawnUnit("soldier", user, {0, -25, -4}, 0, 1); };
+    order(User::Player); // in flight: it counts too
+    order(User::Player);
+    EXPECT_EQ(scene->UnitCount(User::Player), 3);
+    order(User::Opponent);
+    EXPECT_EQ(scene->UnitCount(User::Opponent), 1) << "each side has its own limit";
+
+    ASSERT_NE(first, nullptr);
+    first->HPController()->Hit(kKill, nullptr);
+    order(User::Player);
+    EXPECT_EQ(scene->UnitCount(User::Player), 3) << "a death makes room";
+    engine.Step(kFlightFrames);
+    EXPECT_EQ(scene->GetUnits(User::Player).size(), 3u);
+}
+
 TEST_F(CombatMatchSceneControllerTest, UnitsWithinRangeAndAllDead) {
     StartCombat();
     EXPECT_TRUE(scene->AreAllUnitDead(User::Player)) << "an empty side";

@@ -59,6 +59,7 @@ protected:
         config.Rounds = 3;
         config.TurnsPerArena = {1};
         config.SuddenDeathTime = 60;
+        config.MaxUnitsPerSide = 0;
         config.CombatXSpawnSize = 0;
         config.CameraModeZooms = {15, 25};
         config.EnemySceneYPos = {0, 0};

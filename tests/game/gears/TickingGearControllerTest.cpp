@@ -18,7 +18,8 @@ class TickingGearControllerTest : public BoardTestScene {
 protected:
     // The ticking gear at (2, 2) turns with direction +1: it faces (2, 3), (1, 2), (2, 1), (3, 2), ...
     TickingGearControllerTest() : ticker(PlaceTicker(board, 2, 2)) {
-        ticker.Rotate(); // the quarter its routine had begun when it was drawn elsewhere
+        ticker.Rotate();      // the quarter its routine had begun when it was drawn elsewhere
+        ticker.TickPower = 1; // the powers below are worked out from a ticking gear of power 1
         // High enough that the powers below make no unit, so the stacks show all that arrived.
         GameData::Get().UnitData.Find("soldier")->Threshold = 100;
     }
