@@ -114,7 +114,7 @@ void ContextWidgets() {
 
 } // namespace
 
-void RegisterCombatScene(engine::Engine& engine) {
+void RegisterCombatScene(engine::Engine& engine, const BoardPlayers& players) {
     GameData::Register();
     std::vector<const UnitData*> units;
     for (const auto& [id, unit] : GameData::Get().UnitData)
@@ -125,10 +125,10 @@ void RegisterCombatScene(engine::Engine& engine) {
     ContextUITemplates::Register(engine.templates);
     RegisterMatchInterface(engine.templates);
     engine.templates.Register("arrow_indicator", MakeArrow);
-    engine.scenes.Register(kCombatScene, BuildCombatScene);
+    engine.scenes.Register(kCombatScene, [players] { BuildCombatScene(players); });
 }
 
-void BuildCombatScene() {
+void BuildCombatScene(const BoardPlayers& players) {
     auto& engine = engine::Engine::Current();
     engine.System<engine::PhysicsWorld>();
     const GameConfig& config = GameConfig::Get();
@@ -165,23 +165,32 @@ void BuildCombatScene() {
         scene->OpponentWall = Wall(User::Opponent, *enemyHalf, L::WallOffset);
         scene->PlayerWall = Wall(User::Player, *playerHalf, -L::WallOffset);
 
-        GameObject* row = Child("GearChoice", *playerHalf, {0, L::HolderOffset, 0});
-        GameObject* container = Child("Container", *row);
-        auto* choice = row->AddComponent<GearChoiceController>();
-        choice->Container = container;
-        for (int i = 0; i < L::HolderCount; ++i) {
-            GearHolder* holder =
-                Holder(*container, (static_cast<float>(i) - (L::HolderCount - 1) / 2.0f) * L::HolderSpacing);
-            choice->Holders.emplace_back(holder);
-            holderPanels[i] = holder->GetComponentInChildren<GearHolderContextUI>();
+        UserBoardController* playerBoard = Board(User::Player, *playerHalf, -L::BoardOffset);
+        if (players.playerIsBot) {
+            // Made before the opponent's, so that the opponent's stays the scene's instance.
+            auto* bot = GameObject::Create("PlayerBoardBot")->AddComponent<EnemyBoardInputController>();
+            bot->UserBoardController = playerBoard;
+            bot->Side = User::Player;
+            bot->ForcedStrategy = players.playerStrategy;
+        } else {
+            GameObject* row = Child("GearChoice", *playerHalf, {0, L::HolderOffset, 0});
+            GameObject* container = Child("Container", *row);
+            auto* choice = row->AddComponent<GearChoiceController>();
+            choice->Container = container;
+            for (int i = 0; i < L::HolderCount; ++i) {
+                GearHolder* holder = Holder(
+                    *container, (static_cast<float>(i) - (L::HolderCount - 1) / 2.0f) * L::HolderSpacing);
+                choice->Holders.emplace_back(holder);
+                holderPanels[i] = holder->GetComponentInChildren<GearHolderContextUI>();
+            }
+            GameObject::Create("PlayerBoardInputController")
+                ->AddComponent<PlayerBoardInputController>()
+                ->UserBoardController = playerBoard;
         }
-
-        auto* player =
-            GameObject::Create("PlayerBoardInputController")->AddComponent<PlayerBoardInputController>();
-        player->UserBoardController = Board(User::Player, *playerHalf, -L::BoardOffset);
         auto* enemy =
             GameObject::Create("EnemyBoardInputController")->AddComponent<EnemyBoardInputController>();
         enemy->UserBoardController = Board(User::Opponent, *enemyHalf, L::BoardOffset);
+        enemy->ForcedStrategy = players.opponentStrategy;
 
         ContextWidgets();
         // After the scene controller, so the overlays' handlers run after its own.

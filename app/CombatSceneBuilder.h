@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
+
 namespace tf::engine {
 class Engine;
 }
@@ -26,11 +28,20 @@ struct CombatLayout {
     static constexpr float HolderSize = 2.6f;
 };
 
+// Who plays each board. By default the person plays the player's board through the holders and the
+// touch input, and the opponent's logic the other, choosing its strategy from the arena. The balance
+// simulator gives the player's board to the opponent's logic too, and may fix either strategy.
+struct BoardPlayers {
+    bool playerIsBot = false;
+    std::optional<int> playerStrategy;
+    std::optional<int> opponentStrategy;
+};
+
 // Registers the combat scene and the templates it is made of (gears, tiles, units, walls, the arrow, the
 // context widgets and the in-match interface's),
 // and makes sure the game's records are loaded with the data.
-void RegisterCombatScene(engine::Engine& engine);
+void RegisterCombatScene(engine::Engine& engine, const BoardPlayers& players = {});
 // What loading the scene does: builds it into the current world. Its first frame starts the match.
-void BuildCombatScene();
+void BuildCombatScene(const BoardPlayers& players = {});
 
 } // namespace tf::app

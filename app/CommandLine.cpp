@@ -29,12 +29,19 @@ std::string HelpText() {
            "  --screenshot FILE  after the last frame (--frames, default 60) write it as PNG and quit;\n"
            "                     with --headless it is drawn offscreen in software\n"
            "  --demo             open the art demo scene\n"
-           "  --scene NAME       open this scene first instead of the boot scene (Menu_Scene, Combat_Scene, ...)\n"
+           "  --scene NAME       open this scene first instead of the boot scene (Menu_Scene, Combat_Scene, "
+           "...)\n"
            "  --autoplay         a bot plays whole matches through scripted touches, then quits\n"
            "  --matches N        matches the bot plays (default 1)\n"
            "  --arena N          start at arena N (0 is the first) with its opponent strategies\n"
            "  --speed            frames as fast as they go: each lasts 1/60 s of game time\n"
            "  --trace FILE       write every match event to FILE as JSON lines\n"
+           "  --simulate         the opponent's logic plays both boards for --matches matches (headless,\n"
+           "                     full speed); prints win rates, rounds, match length and units\n"
+           "  --player-strategy I    the simulated player's strategy (index of EnemyStrategies, -1 the\n"
+           "                         onboarding one); default: chosen by the arena like the opponent's\n"
+           "  --opponent-strategy J  the opponent's strategy, the same way\n"
+           "  --json             the simulator's figures as one JSON object\n"
            "  --check-data       check every shipped sheet and configuration asset, print each problem\n"
            "                     with its file, line, column and text; exit code 1 when there is one\n"
            "  --dump-save        print the JSON text of the save in the data folder (from the save\n"
@@ -78,6 +85,15 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--trace") {
             if (!value(v)) return fail("--trace needs a file");
             o.trace = std::string(v);
+        } else if (arg == "--simulate") {
+            o.simulate = true;
+        } else if (arg == "--player-strategy" || arg == "--opponent-strategy") {
+            int index = 0;
+            if (!value(v) || !ParseNumber(v, index) || index < -1)
+                return fail(fmt::format("{} needs a whole number of at least -1", arg));
+            (arg == "--player-strategy" ? o.playerStrategy : o.opponentStrategy) = index;
+        } else if (arg == "--json") {
+            o.json = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {

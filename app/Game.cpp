@@ -8,6 +8,7 @@
 #include "app/IntroSceneBuilder.h"
 #include "app/MenuSceneBuilder.h"
 #include "app/ResultScreens.h"
+#include "app/Simulation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessBackend.h"
@@ -114,6 +115,7 @@ int RunGame(const Options& options) {
     MergeData::Register();
     if (options.dumpSave) return DumpSave(config);
     if (options.checkData) return CheckData(config);
+    if (options.simulate) return RunSimulation(options, config);
     if (options.autoplay) return RunAutoplay(options, config, MakeBackend(options));
 
     auto backend = MakeBackend(options);

@@ -49,7 +49,8 @@ MatchTrace::MatchTrace(engine::Engine& engine, std::ostream& out, uint64_t seed)
     auto& controller = CombatMatchController::Instance();
     match.emplace_back(controller.onRoundStart.Add([this](bool bonus) { OnRoundStart(bonus); }));
     match.emplace_back(controller.onTurnStart.Add([this] { OnTurnChange("turn_start"); }));
-    match.emplace_back(controller.onMatchStart.Add([this] { OnMatchStart(); }));
+    // Written at the end of the frame: the boards choose their strategies in their own handlers.
+    match.emplace_back(controller.onMatchStart.Add([this] { matchStarted = true; }));
     match.emplace_back(controller.onCombatStart.Add([this] { OnTurnChange("combat_start"); }));
     match.emplace_back(controller.onCombatEnd.Add([this](User winner) {
         Line line = Event("combat_end");
@@ -65,7 +66,10 @@ MatchTrace::MatchTrace(engine::Engine& engine, std::ostream& out, uint64_t seed)
                               {"opponent", m.GetWonRoundCount(User::Opponent)}};
         Write(std::move(line));
     }));
-    match.emplace_back(engine.onEndOfFrame.Add([this] { FindLandedUnits(); }));
+    match.emplace_back(engine.onEndOfFrame.Add([this] {
+        if (matchStarted) WriteMatchStart();
+        FindLandedUnits();
+    }));
 }
 
 MatchTrace::Line MatchTrace::Event(const char* name) const {
@@ -100,7 +104,8 @@ void MatchTrace::OnRoundStart(bool bonus) {
     Write(std::move(line));
 }
 
-void MatchTrace::OnMatchStart() {
+void MatchTrace::WriteMatchStart() {
+    matchStarted = false;
     starting = false;
     const GameConfig& config = GameConfig::Get();
     int arena = ArenaController::Instance().ArenaIndex();
@@ -109,10 +114,10 @@ void MatchTrace::OnMatchStart() {
     line["arena"] = arena;
     line["arena_wins"] = ArenaController::Instance().ArenaWins();
     line["turns_per_round"] = config.GetTurnsForArena(arena);
-    if (EnemyBoardInputController* enemy = EnemyBoardInputController::Instance()) {
-        nlohmann::ordered_json strategy = nlohmann::json(enemy->GetStrategy());
+    for (auto* bot : engine.world.FindObjectsOfType<EnemyBoardInputController>()) {
+        nlohmann::ordered_json strategy = nlohmann::json(bot->GetStrategy());
         TidyNumbers(strategy);
-        line["strategy"] = std::move(strategy);
+        line[bot->Side == User::Opponent ? "strategy" : "player_strategy"] = std::move(strategy);
     }
     Write(std::move(line));
     for (Line& waiting : held)
@@ -139,8 +144,13 @@ void MatchTrace::OnTurnChange(const char* name) {
 
 void MatchTrace::ConnectScene() {
     scene.clear();
+    boards.clear();
+    for (auto* board : engine.world.FindObjectsOfType<UserBoardController>())
+        boards[board->GetUser()] = engine::Ref<UserBoardController>(board);
     if (auto* player = PlayerBoardInputController::Instance()) Listen(player->Activity);
-    if (auto* enemy = EnemyBoardInputController::Instance()) Listen(enemy->Activity);
+    // The balance simulator's player bot is one of these too.
+    for (auto* bot : engine.world.FindObjectsOfType<EnemyBoardInputController>())
+        Listen(bot->Activity);
     CombatMatchSceneController* combat = CombatMatchSceneController::Instance();
     if (!combat) return;
     scene.emplace_back(combat->onSuddenDeath.Add([this] { Write(Event("sudden_death")); }));
@@ -217,13 +227,7 @@ void MatchTrace::FindLandedUnits() {
             Line line = Event("unit_landed");
             line["side"] = Side(side);
             line["id"] = unit->UnitData() ? unit->UnitData()->Id : unit->id;
-            UserBoardController* board = nullptr;
-            if (side == User::Player) {
-                if (auto* input = PlayerBoardInputController::Instance())
-                    board = input->UserBoardController.Get();
-            } else if (auto* enemy = EnemyBoardInputController::Instance()) {
-                board = enemy->UserBoardController.Get();
-            }
+            UserBoardController* board = boards[side].Get();
             line["level"] = board && unit->UnitData() ? board->GetUnitLevel(unit->UnitData()->Id) : 0;
             line["hp"] = unit->HPController() ? unit->HPController()->GetCurrentMaxHP() : 0;
             line["damage"] = unit->GetFinalDamage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "game/config/User.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +19,8 @@ class Engine;
 
 namespace tf {
 class BoardActivity;
-}
+class UserBoardController;
+} // namespace tf
 
 namespace tf::app {
 
@@ -41,7 +43,7 @@ private:
     Line Event(const char* name) const;
     void Write(Line line);
     void OnRoundStart(bool bonus);
-    void OnMatchStart();
+    void WriteMatchStart();
     void OnTurnChange(const char* name);
     void ConnectScene();
     void Listen(BoardActivity& activity);
@@ -53,9 +55,11 @@ private:
     int lines = 0;
     // From the first round start to the match start: written after the match start line.
     bool starting = false;
+    bool matchStarted = false;
     std::vector<Line> held;
     std::map<User, int> turnsSeen;
     std::unordered_set<uint64_t> landed;
+    std::map<User, engine::Ref<UserBoardController>> boards;
     std::vector<engine::ScopedConnection> match;
     std::vector<engine::ScopedConnection> scene;
 };

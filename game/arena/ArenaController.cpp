@@ -47,4 +47,12 @@ void ArenaController::MarkBattleWon() {
     database.SetData(ArenaWinsKey, arenaWins, true);
 }
 
+void ArenaController::SetProgress(int arena, int wins) {
+    arenaIndex = arena;
+    arenaWins = wins;
+    auto& database = Database::Instance();
+    database.SetData(ArenaIndexKey, arenaIndex, false);
+    database.SetData(ArenaWinsKey, arenaWins, false);
+}
+
 } // namespace tf

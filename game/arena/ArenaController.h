@@ -32,6 +32,9 @@ public:
     bool IsBattlePassed(int arena, int battle) const;
     void OnMatchEnd(User winner);
     void MarkBattleWon();
+    // Moves the progress to that arena with that many wins there, saved at the next save (the balance
+    // simulator plays every match in one arena).
+    void SetProgress(int arena, int wins);
 
 protected:
     void Initialize() override;

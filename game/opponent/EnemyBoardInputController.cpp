@@ -56,7 +56,8 @@ void EnemyBoardInputController::ChooseStrategy() {
     const GameConfig& config = GameConfig::Get();
     auto& arena = ArenaController::Instance();
     int count = static_cast<int>(config.EnemyStrategies.size());
-    int index = GetStrategyIndex(arena.ArenaIndex(), arena.ArenaWins(), count);
+    int index = ForcedStrategy ? std::min(*ForcedStrategy, count - 1)
+                               : GetStrategyIndex(arena.ArenaIndex(), arena.ArenaWins(), count);
     if (index < 0) {
         strategy = config.OnboardingStrategy;
         return;
@@ -78,12 +79,12 @@ void EnemyBoardInputController::OnMatchStart() {
 }
 
 void EnemyBoardInputController::OnRoundStart(bool bonus) {
-    if (bonus && UserBoardController && CombatMatchController::Instance().TurnActiveUser == User::Opponent)
+    if (bonus && UserBoardController && CombatMatchController::Instance().TurnActiveUser == Side)
         Activity.ChangeCogs(*UserBoardController, GameConfig::Get().CogsCatchup, CogsReason::Catchup);
 }
 
 void EnemyBoardInputController::OnTurnStart() {
-    if (CombatMatchController::Instance().TurnActiveUser != User::Opponent || !UserBoardController) return;
+    if (CombatMatchController::Instance().TurnActiveUser != Side || !UserBoardController) return;
     StopRoutine(turn);
     turn = StartRoutine(ProcessTurn());
 }
@@ -116,7 +117,7 @@ engine::Routine EnemyBoardInputController::ProcessTurn() {
     co_await engine::WaitSeconds(0.5f);
     co_await MoveAround();
     co_await engine::WaitSeconds(1);
-    CombatMatchController::Instance().EndTurn(User::Opponent);
+    CombatMatchController::Instance().EndTurn(Side);
     EndTurn();
 }
 

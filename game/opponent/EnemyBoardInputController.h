@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct GearData;
 // by hand (next to the ticking gear, next to a random gear, or onto a gear it merges with), merges one
 // existing pair, tidies the board so its gears stay joined to the ticking gear, and ends the turn. The
 // strategy, chosen at match start from the arena and its wins, sets how well it plays and how strong
-// its units are.
+// its units are. The balance simulator puts a second one on the player's board, with Side set to the
+// player; the scene's instance stays the opponent's.
 class EnemyBoardInputController : public SceneSingleton<EnemyBoardInputController> {
 public:
     static constexpr float DropHeight = 10;
@@ -33,6 +35,9 @@ public:
 
     engine::Ref<tf::UserBoardController> UserBoardController;
     BoardActivity Activity;
+    User Side = User::Opponent;
+    // Plays this entry of the configured strategies (-1: the onboarding one) instead of choosing.
+    std::optional<int> ForcedStrategy;
 
     void OnMatchStart();
     void OnRoundStart(bool bonus);

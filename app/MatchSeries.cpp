@@ -1,0 +1,65 @@
+#include "app/MatchSeries.h"
+
+#include "app/CombatSceneBuilder.h"
+#include "engine/core/Log.h"
+#include "framework/contextui/FloatingText.h"
+#include "game/combat/CombatMatchSceneController.h"
+#include "game/match/CombatMatchController.h"
+#include "game/match/MatchSounds.h"
+
+namespace tf::app {
+
+MatchSeries::MatchSeries(engine::Engine& engine, int matches, Hooks hooks)
+    : engine(engine), matches(matches), hooks(std::move(hooks)) {
+    auto& match = CombatMatchController::Instance();
+    matchEndConnection = match.onMatchEnd.Add([this](User winner) { FinishMatch(winner); });
+    matchStartConnection = match.onMatchStart.Add([this] { matchStart = this->engine.time.time; });
+    frameConnection = engine.onEndOfFrame.Add([this] { OnEndOfFrame(); });
+    LoadMatch();
+}
+
+void MatchSeries::LoadMatch() {
+    if (hooks.beforeEachMatch) hooks.beforeEachMatch();
+    engine.scenes.LoadScene(kCombatScene);
+}
+
+bool MatchSeries::AllFinished() const {
+    if (static_cast<int>(results.size()) < matches) return false;
+    for (const auto& winner : results)
+        if (!winner) return false;
+    return true;
+}
+
+void MatchSeries::FinishMatch(std::optional<User> winner) {
+    if (nextMatchAt) return;
+    results.push_back(winner);
+    if (hooks.afterEachMatch) hooks.afterEachMatch(winner);
+    nextMatchAt = engine.time.time + kPauseBetweenMatches;
+}
+
+void MatchSeries::OnEndOfFrame() {
+    if (done) return;
+    if (nextMatchAt) {
+        if (engine.time.time < *nextMatchAt) return;
+        nextMatchAt.reset();
+        if (static_cast<int>(results.size()) >= matches) {
+            done = true;
+            engine.RequestQuit();
+        } else {
+            // What the match's effects kept for tests would only pile up over many matches.
+            MatchSounds::ClearPlayed();
+            Utils::ClearFloatingTextRequests();
+            LoadMatch();
+        }
+        return;
+    }
+    if (CombatMatchSceneController::HasInstance() && engine.time.time - matchStart > kMatchTimeLimit) {
+        engine::Log::Error("Match {} did not end within {} s of game time", results.size() + 1,
+                           kMatchTimeLimit);
+        FinishMatch(std::nullopt);
+        return;
+    }
+    if (hooks.whilePlaying) hooks.whilePlaying();
+}
+
+} // namespace tf::app

@@ -1,0 +1,190 @@
+#include "app/Simulation.h"
+
+#include "app/CombatSceneBuilder.h"
+#include "app/GameServices.h"
+#include "app/MatchSeries.h"
+#include "app/MatchTrace.h"
+#include "app/ScratchFolder.h"
+#include "engine/core/Log.h"
+#include "engine/render/HeadlessBackend.h"
+#include "game/arena/ArenaController.h"
+#include "game/combat/CombatMatchSceneController.h"
+#include "game/match/CombatMatchController.h"
+#include "game/units/UnitBaseAI.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <unordered_set>
+
+namespace tf::app {
+
+namespace {
+
+// Counts what a match comes to, from the match's events and the units that land.
+class MatchRecorder {
+public:
+    MatchRecorder(engine::Engine& engine, std::vector<SimulatedMatch>& out) : engine(engine), out(out) {
+        auto& match = CombatMatchController::Instance();
+        start = match.onMatchStart.Add([this] {
+            current = SimulatedMatch{};
+            startedAt = this->engine.time.time;
+            landed.clear();
+        });
+    }
+
+    void CountLandedUnits() {
+        CombatMatchSceneController* combat = CombatMatchSceneController::Instance();
+        if (!combat || !combat->CombatActive) return;
+        for (User side : {User::Player, User::Opponent})
+            for (auto& ref : combat->GetUnits(side))
+                if (UnitBaseAI* unit = ref.Get()) {
+                    auto id = unit->Handle();
+                    if (landed.insert(static_cast<uint64_t>(id.index) << 32 | id.generation).second)
+                        ++current.units[side];
+                }
+    }
+
+    void Finish(std::optional<User> winner) {
+        current.winner = winner;
+        current.rounds = CombatMatchController::Instance().GetTotalRoundCount();
+        current.gameSeconds = engine.time.time - startedAt;
+        out.push_back(current);
+    }
+
+private:
+    engine::Engine& engine;
+    std::vector<SimulatedMatch>& out;
+    SimulatedMatch current;
+    double startedAt = 0;
+    std::unordered_set<uint64_t> landed;
+    engine::ScopedConnection start;
+};
+
+std::pair<double, double> Wilson(int wins, int n) {
+    if (n == 0) return {0, 0};
+    constexpr double z = 1.96;
+    double p = static_cast<double>(wins) / n;
+    double denominator = 1 + z * z / n;
+    double centre = (p + z * z / (2.0 * n)) / denominator;
+    double half = z * std::sqrt(p * (1 - p) / n + z * z / (4.0 * n * n)) / denominator;
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+std::string StrategyName(const std::optional<int>& strategy) {
+    if (!strategy) return "by arena";
+    return *strategy < 0 ? "onboarding" : fmt::format("{}", *strategy);
+}
+
+nlohmann::json StrategyJson(const std::optional<int>& strategy) {
+    return strategy ? nlohmann::json(*strategy) : nlohmann::json(nullptr);
+}
+
+} // namespace
+
+SimulationSummary SimulationSummary::Of(const std::vector<SimulatedMatch>& matches) {
+    SimulationSummary s;
+    s.matches = static_cast<int>(matches.size());
+    if (matches.empty()) return s;
+    s.minRounds = s.maxRounds = matches.front().rounds;
+    s.minSeconds = s.maxSeconds = matches.front().gameSeconds;
+    for (const SimulatedMatch& m : matches) {
+        s.playerWins += m.winner == User::Player;
+        s.opponentWins += m.winner == User::Opponent;
+        s.unfinished += !m.winner;
+        s.meanRounds += m.rounds;
+        s.minRounds = std::min(s.minRounds, m.rounds);
+        s.maxRounds = std::max(s.maxRounds, m.rounds);
+        s.meanSeconds += m.gameSeconds;
+        s.minSeconds = std::min(s.minSeconds, m.gameSeconds);
+        s.maxSeconds = std::max(s.maxSeconds, m.gameSeconds);
+        auto units = [&](User side) {
+            auto it = m.units.find(side);
+            return it == m.units.end() ? 0 : it->second;
+        };
+        s.meanPlayerUnits += units(User::Player);
+        s.meanOpponentUnits += units(User::Opponent);
+    }
+    double n = s.matches;
+    s.meanRounds /= n;
+    s.meanSeconds /= n;
+    s.meanPlayerUnits /= n;
+    s.meanOpponentUnits /= n;
+    s.playerWinRate = s.playerWins / n;
+    std::tie(s.playerWinLow, s.playerWinHigh) = Wilson(s.playerWins, s.matches);
+    return s;
+}
+
+std::string FormatSummary(const SimulationSummary& s, const Options& options, bool json) {
+    int arena = std::max(0, options.arena);
+    if (json) {
+        nlohmann::ordered_json out;
+        out["matches"] = s.matches;
+        out["arena"] = arena;
+        out["player_strategy"] = StrategyJson(options.playerStrategy);
+        out["opponent_strategy"] = StrategyJson(options.opponentStrategy);
+        out["player_wins"] = s.playerWins;
+        out["opponent_wins"] = s.opponentWins;
+        out["unfinished"] = s.unfinished;
+        out["player_win_rate"] = s.playerWinRate;
+        out["player_win_rate_95"] = {s.playerWinLow, s.playerWinHigh};
+        out["rounds_per_match"] = {{"mean", s.meanRounds}, {"min", s.minRounds}, {"max", s.maxRounds}};
+        out["match_seconds"] = {{"mean", s.meanSeconds}, {"min", s.minSeconds}, {"max", s.maxSeconds}};
+        out["units_per_match"] = {{"player", s.meanPlayerUnits}, {"opponent", s.meanOpponentUnits}};
+        return out.dump() + "\n";
+    }
+    return fmt::format("{} matches in arena {}, player strategy {}, opponent strategy {}\n"
+                       "  player wins      {:.1f} % (95 % interval {:.1f}-{:.1f} %), {} of {}; opponent {}; "
+                       "unfinished {}\n"
+                       "  rounds a match   {:.2f} (from {} to {})\n"
+                       "  match length     {:.0f} s of game time (from {:.0f} to {:.0f})\n"
+                       "  units a match    player {:.1f}, opponent {:.1f}\n",
+                       s.matches, arena, StrategyName(options.playerStrategy),
+                       StrategyName(options.opponentStrategy), 100 * s.playerWinRate, 100 * s.playerWinLow,
+                       100 * s.playerWinHigh, s.playerWins, s.matches, s.opponentWins, s.unfinished,
+                       s.meanRounds, s.minRounds, s.maxRounds, s.meanSeconds, s.minSeconds, s.maxSeconds,
+                       s.meanPlayerUnits, s.meanOpponentUnits);
+}
+
+int RunSimulation(const Options& options, engine::EngineConfig config) {
+    ScratchFolder scratch;
+    config.dataDir = scratch.path;
+    engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
+    InstallGameServices(engine);
+    RegisterCombatScene(engine, {.playerIsBot = true,
+                                 .playerStrategy = options.playerStrategy,
+                                 .opponentStrategy = options.opponentStrategy});
+
+    std::ofstream file;
+    std::unique_ptr<MatchTrace> trace;
+    if (!options.trace.empty()) {
+        file.open(options.trace, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            engine::Log::Error("Cannot write the trace file {}", options.trace.string());
+            return 1;
+        }
+        trace = std::make_unique<MatchTrace>(engine, file, options.seed);
+    }
+    std::vector<SimulatedMatch> played;
+    MatchRecorder recorder(engine, played);
+    int arena = std::max(0, options.arena);
+    MatchSeries series(
+        engine, options.matches,
+        {.beforeEachMatch = [arena] { ArenaController::Instance().SetProgress(arena, 0); },
+         .whilePlaying = [&recorder] { recorder.CountLandedUnits(); },
+         .afterEachMatch = [&recorder](std::optional<User> winner) { recorder.Finish(winner); }});
+    auto started = std::chrono::steady_clock::now();
+    engine.Run();
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    fmt::print("{}", FormatSummary(SimulationSummary::Of(played), options, options.json));
+    engine::Log::Info("Simulated {:.0f} s of game time in {:.2f} s ({:.0f}x)", engine.time.time, wall,
+                      wall > 0 ? engine.time.time / wall : 0);
+    return series.AllFinished() ? 0 : 1;
+}
+
+} // namespace tf::app

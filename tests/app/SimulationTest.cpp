@@ -1,0 +1,152 @@
+#include "app/Simulation.h"
+#include "app/CommandLine.h"
+#include "framework/core/Singleton.h"
+#include "game/combat/CameraHighlightLink.h"
+#include "game/combat/MatchPauseLink.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tf::app {
+namespace {
+
+SimulatedMatch Match(std::optional<User> winner, int rounds, double seconds, int player, int opponent) {
+    return {winner, rounds, seconds, {{User::Player, player}, {User::Opponent, opponent}}};
+}
+
+TEST(SimulationTest, TheSummaryCountsAveragesAndBoundsTheWinRate) {
+    SimulationSummary s =
+        SimulationSummary::Of({Match(User::Player, 3, 200, 100, 80), Match(User::Opponent, 5, 400, 50, 120),
+                               Match(User::Player, 4, 300, 60, 40), Match(std::nullopt, 2, 1800, 10, 0)});
+    EXPECT_EQ(s.matches, 4);
+    EXPECT_EQ(s.playerWins, 2);
+    EXPECT_EQ(s.opponentWins, 1);
+    EXPECT_EQ(s.unfinished, 1);
+    EXPECT_DOUBLE_EQ(s.playerWinRate, 0.5);
+    EXPECT_NEAR(s.playerWinLow, 0.150, 1e-3) << "Wilson interval of 2 in 4";
+    EXPECT_NEAR(s.playerWinHigh, 0.850, 1e-3);
+    EXPECT_DOUBLE_EQ(s.meanRounds, 3.5);
+    EXPECT_EQ(s.minRounds, 2);
+    EXPECT_EQ(s.maxRounds, 5);
+    EXPECT_DOUBLE_EQ(s.meanSeconds, 675);
+    EXPECT_DOUBLE_EQ(s.minSeconds, 200);
+    EXPECT_DOUBLE_EQ(s.maxSeconds, 1800);
+    EXPECT_DOUBLE_EQ(s.meanPlayerUnits, 55);
+    EXPECT_DOUBLE_EQ(s.meanOpponentUnits, 60);
+
+    SimulationSummary none =
+        SimulationSummary::Of(std::vector<SimulatedMatch>(10, Match(User::Opponent, 3, 1, 0, 0)));
+    EXPECT_DOUBLE_EQ(none.playerWinLow, 0);
+    EXPECT_NEAR(none.playerWinHigh, 0.278, 1e-3) << "no win in 10 still leaves room";
+    EXPECT_EQ(SimulationSummary::Of({}).matches, 0);
+}
+
+// A simulation in this process, as `tickforge --simulate` runs it, with its printout and its trace.
+struct Simulated {
+    int exitCode = -1;
+    std::string printed;
+    std::vector<nlohmann::json> trace;
+};
+
+Simulated Simulate(Options options) {
+    Singletons::ResetAllForTests();
+    MatchPauseLink::Reset();
+    CameraHighlightLink::Reset();
+    options.simulate = true;
+    options.trace = std::filesystem::temp_directory_path() / "tickforge-simulation-test.jsonl";
+    engine::EngineConfig config;
+    config.seed = options.seed;
+    config.resourcesDir = TICKFORGE_TEST_RESOURCES;
+    Simulated out;
+    ::testing::internal::CaptureStdout();
+    out.exitCode = RunSimulation(options, config);
+    out.printed = ::testing::internal::GetCapturedStdout();
+    std::ifstream in(options.trace);
+    for (std::string line; std::getline(in, line);)
+        out.trace.push_back(nlohmann::json::parse(line));
+    std::filesystem::remove(options.trace);
+    Singletons::ResetAllForTests();
+    return out;
+}
+
+TEST(SimulationTest, BothBoardsPlayTheirStrategiesInTheChosenArenaAndTheFiguresAddUp) {
+    Options options;
+    options.matches = 2;
+    options.arena = 1;
+    options.playerStrategy = 0;
+    options.opponentStrategy = 2;
+    options.json = true;
+    Simulated run = Simulate(options);
+    ASSERT_EQ(run.exitCode, 0);
+
+    nlohmann::json figures = nlohmann::json::parse(run.printed);
+    EXPECT_EQ(figures["matches"], 2);
+    EXPECT_EQ(figures["arena"], 1);
+    EXPECT_EQ(figures["player_strategy"], 0);
+    EXPECT_EQ(figures["opponent_strategy"], 2);
+    EXPECT_EQ(figures["player_wins"].get<int>() + figures["opponent_wins"].get<int>(), 2);
+    EXPECT_EQ(figures["unfinished"], 0);
+    EXPECT_GE(figures["rounds_per_match"]["min"].get<int>(), 3);
+
+    std::map<std::string, int> purse, bought, landed;
+    int starts = 0;
+    for (const auto& line : run.trace) {
+        SCOPED_TRACE(line.dump());
+        std::string ev = line["ev"];
+        if (ev == "match_start") {
+            ++starts;
+            EXPECT_EQ(line["arena"], 1) << "every match in the chosen arena";
+            EXPECT_EQ(line["arena_wins"], 0);
+            EXPECT_NE(line["player_strategy"], line["strategy"]);
+            purse = {{"player", 0}, {"opponent", 0}};
+        } else if (ev == "cogs") {
+            std::string side = line["side"];
+            EXPECT_EQ(purse.at(side) + line["delta"].get<int>(), line["total"].get<int>());
+            EXPECT_GE(line["total"].get<int>(), 0);
+            purse[side] = line["total"];
+        }
+        if (ev == "gear_bought") ++bought[line["side"]];
+        if (ev == "unit_landed") ++landed[line["side"]];
+    }
+    EXPECT_EQ(starts, 2);
+    EXPECT_GT(bought["player"], 0) << "the player's board is played too";
+    EXPECT_GT(bought["opponent"], 0);
+    double perMatch = (landed["player"] + landed["opponent"]) / 2.0;
+    EXPECT_NEAR(figures["units_per_match"]["player"].get<double>() +
+                    figures["units_per_match"]["opponent"].get<double>(),
+                perMatch, 1e-9)
+        << "the figures count the units the trace saw land";
+}
+
+TEST(SimulationTest, TheFlagsParseAndBadStrategiesAreRefused) {
+    auto parse = [](std::vector<std::string> args) {
+        args.insert(args.begin(), "tickforge");
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    };
+    auto options = parse({"--simulate", "--matches", "50", "--arena", "3", "--player-strategy", "-1",
+                          "--opponent-strategy", "4", "--json"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->simulate);
+    EXPECT_EQ(options->playerStrategy, -1);
+    EXPECT_EQ(options->opponentStrategy, 4);
+    EXPECT_TRUE(options->json);
+    auto defaults = parse({"--simulate"});
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->playerStrategy);
+    EXPECT_FALSE(defaults->opponentStrategy);
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
+             {"--player-strategy", "-2"}, {"--opponent-strategy", "x"}, {"--player-strategy"}})
+        EXPECT_FALSE(parse(bad)) << bad[0];
+}
+
+} // namespace
+} // namespace tf::app
