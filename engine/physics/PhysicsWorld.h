@@ -30,8 +30,10 @@ struct RaycastHit2D {
 // keeps the 3D colliders that Physics::Raycast tests.
 class PhysicsWorld final : public EngineSystem {
 public:
-    static constexpr int kVelocityIterations = 8;
-    static constexpr int kPositionIterations = 3;
+    // Half Box2D's usual: crowds of circles pushing on flat ground need no exact stacking, and the
+    // solver is most of a crowded step.
+    static constexpr int kVelocityIterations = 4;
+    static constexpr int kPositionIterations = 2;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
