@@ -2,12 +2,6 @@
 
 namespace tf::engine {
 
-std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    // Slot 0 is never handed out, so a default Id never resolves.
-    static std::vector<Slot> slots(1, Slot{nullptr, 0});
-    return slots;
-}
-
 std::vector<uint32_t>& HandleTable::FreeList() {
     static std::vector<uint32_t> free;
     return free;

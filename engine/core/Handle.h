@@ -30,7 +30,12 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    static std::vector<Slot>& Slots();
+    // Inline: every Ref resolves through it.
+    static std::vector<Slot>& Slots() {
+        // Slot 0 is never handed out, so a default Id never resolves.
+        static std::vector<Slot> slots(1, Slot{nullptr, 0});
+        return slots;
+    }
     static std::vector<uint32_t>& FreeList();
 };
 

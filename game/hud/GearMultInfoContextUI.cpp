@@ -25,10 +25,11 @@ void GearMultInfoContextUI::UpdateContextUI() {
     if (!shown || GetGameObject().IsDestroying()) return;
     Cell cell = board->GetGridPosition(*gear);
     if (cell == UserBoardController::kNotOnBoard) return;
-    gears.clear();
-    TickingGearController::GetGearsConnectedTo(board->Data, cell.x, cell.y, gears);
-    // The multiplier itself is always collected: one gear means it touches nothing.
-    if (WarningContainer) WarningContainer->SetActive(gears.size() < 2);
+    // Its group has other gears exactly when a neighbour cell holds one.
+    const BoardData& data = board->Data;
+    bool touches = data.Get(cell.x + 1, cell.y) || data.Get(cell.x - 1, cell.y) ||
+                   data.Get(cell.x, cell.y + 1) || data.Get(cell.x, cell.y - 1);
+    if (WarningContainer) WarningContainer->SetActive(!touches);
 }
 
 } // namespace tf

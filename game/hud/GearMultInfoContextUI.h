@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "framework/contextui/ContextUI.h"
-#include "game/gears/TickingGearController.h"
 
 namespace tf {
 
@@ -19,10 +18,6 @@ public:
 
     void Setup(engine::GameObject* attached, engine::GameObject* pivot, const ContextUIMap& data) override;
     void UpdateContextUI() override;
-
-private:
-    // Reused every frame.
-    TickingGearController::GearSet gears;
 };
 
 } // namespace tf
