@@ -185,8 +185,8 @@ void ContextUIController::AvoidOverlap(ContextUI& widget, float deltaTime) {
 void ContextUIController::Update() {
     float deltaTime = engine::Time::DeltaTime();
     // A widget's update may add or remove widgets; this frame works on the registry as it was.
-    std::vector<Registration> registered = contextUis;
-    for (auto& r : registered) {
+    updating.assign(contextUis.begin(), contextUis.end());
+    for (auto& r : updating) {
         ContextUI* widget = r.widget.Get();
         if (!widget) continue;
         AvoidOverlap(*widget, deltaTime);

@@ -90,6 +90,7 @@ private:
     engine::GameObject* MakeContainer(const char* name, engine::Transform& root);
 
     std::vector<Registration> contextUis;
+    std::vector<Registration> updating; // the frame's copy, kept to copy without allocating
     std::unordered_map<std::string, std::vector<engine::Ref<ContextUI>>> pool;
     engine::Ref<engine::Canvas> canvas;
 };
