@@ -1,6 +1,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tf::engine {
 
@@ -12,7 +13,16 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::Euler(Vec3 d) {
-    return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
+    auto half = [](float degrees) {
+        float h = degrees * kDegToRad * 0.5f;
+        return std::pair{std::sin(h), std::cos(h)};
+    };
+    auto [sz, cz] = half(d.z);
+    // Most turns are in the plane of the screen: gears, units, shots.
+    if (d.x == 0 && d.y == 0) return {0, 0, sz, cz};
+    auto [sx, cx] = half(d.x);
+    auto [sy, cy] = half(d.y);
+    return Quat{0, sy, 0, cy} * Quat{sx, 0, 0, cx} * Quat{0, 0, sz, cz};
 }
 
 Vec3 Quat::EulerAngles() const {
