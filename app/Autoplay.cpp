@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SdlBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/save/Database.h"
@@ -263,6 +264,11 @@ public:
 int RunAutoplay(const Options& options, engine::EngineConfig config,
                 std::unique_ptr<engine::Backend> backend) {
     if (!backend) return 1;
+    auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
+    if (!options.screenshot.empty() && !window) {
+        engine::Log::Error("A picture needs a drawing backend");
+        return 1;
+    }
     ScratchFolder scratch;
     if (config.dataDir.empty()) config.dataDir = scratch.path;
     engine::Engine engine(std::move(backend), config);
@@ -286,8 +292,13 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     }
     Autoplay bot(engine, options.matches);
     auto started = std::chrono::steady_clock::now();
-    engine.Run();
+    if (options.frames >= 0)
+        engine.Step(options.frames);
+    else
+        engine.Run();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // Stopped by --frames before the bot was through: the matches still going are not failures.
+    bool cut = !bot.IsDone();
 
     int won = 0, unfinished = 0;
     for (const auto& winner : bot.Results()) {
@@ -296,13 +307,17 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     }
     engine::Log::Info(
         "Autoplay: {} matches, the bot won {}, the opponent {}, {} unfinished; {:.0f} s of game time "
-        "in {:.2f} s ({:.0f}x)",
+        "in {:.2f} s ({:.0f}x), {} frames{}",
         bot.Results().size(), won, bot.Results().size() - won - unfinished, unfinished, engine.time.time,
-        wall, wall > 0 ? engine.time.time / wall : 0);
+        wall, wall > 0 ? engine.time.time / wall : 0, engine.time.frameCount, cut ? ", stopped there" : "");
     if (trace) file.flush();
     bool traced = !trace || file.good();
     if (!traced) engine::Log::Error("Writing the trace file {} failed", options.trace.string());
-    return bot.AllFinished() && traced ? 0 : 1;
+    bool pictured = options.screenshot.empty() || window->SaveScreenshot(options.screenshot);
+    if (!options.screenshot.empty() && pictured) engine::Log::Info("Saved {}", options.screenshot.string());
+    if (cut) engine.RequestQuit();
+    bool played = cut ? unfinished == 0 : bot.AllFinished();
+    return played && traced && pictured ? 0 : 1;
 }
 
 } // namespace tf::app

@@ -72,7 +72,10 @@ private:
 
 // --autoplay: the bot plays options.matches matches in the combat scene, from options.arena when it is
 // set, writing the trace when asked. Without a data folder it works in a fresh one that it removes, so
-// a run changes no saved game and the same seed plays the same. 0 when every match ended with a winner.
+// a run changes no saved game and the same seed plays the same. options.frames stops it after that many
+// frames if the matches last longer; options.screenshot then saves the last frame, which needs an
+// SdlBackend. 0 when every match that ended had a winner, all of them ended unless the frames ran out,
+// and the trace and the picture were written.
 int RunAutoplay(const Options& options, engine::EngineConfig config,
                 std::unique_ptr<engine::Backend> backend);
 
