@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/HeadlessBackend.h"
 #include "framework/core/Singleton.h"
+#include "framework/save/Database.h"
+#include "game/arena/ArenaController.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/MatchPauseLink.h"
@@ -25,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 // in a fresh data folder that is removed afterwards.
 class MatchRun {
 public:
-    explicit MatchRun(uint64_t seed) : folder(Folder()) {
+    explicit MatchRun(uint64_t seed, int arena = 0) : folder(Folder()) {
         spdlog::set_level(spdlog::level::warn);
         tf::Singletons::ResetAllForTests();
         tf::MatchPauseLink::Reset();
@@ -36,6 +38,7 @@ public:
         config.resourcesDir = TICKFORGE_TEST_RESOURCES;
         engine =
             std::make_unique<tf::engine::Engine>(std::make_unique<tf::engine::HeadlessBackend>(), config);
+        tf::Database::Instance().SetData<int>(tf::ArenaController::ArenaIndexKey, arena, false);
         tf::app::RegisterCombatScene(*engine);
         // Wall time split by what the scene is doing.
         frames = engine->onEndOfFrame.Add([this] {
@@ -89,14 +92,16 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// One whole match per iteration (a new seed each time). game_x is game seconds per wall second; the
-// board phase and the combat are also timed apart, since the combat's crowds dominate.
+// One whole match per iteration (a new seed each time) in the arena given, whose strategies make the
+// boards fuller. game_x is game seconds per wall second; the board phase and the combat are also
+// timed apart, since the combat's crowds dominate.
 void BM_WholeMatch(benchmark::State& state) {
     uint64_t seed = 1;
+    int arena = static_cast<int>(state.range(0));
     double game = 0, wall = 0, board = 0, boardGame = 0, combat = 0, combatGame = 0;
     int unfinished = 0;
     for (auto _ : state) {
-        MatchRun run(seed++);
+        MatchRun run(seed++, arena);
         auto started = Clock::now();
         unfinished += !run.Play(1);
         wall += std::chrono::duration<double>(Clock::now() - started).count();
@@ -113,7 +118,7 @@ void BM_WholeMatch(benchmark::State& state) {
     state.counters["combat_x"] = combat > 0 ? combatGame / combat : 0;
     state.counters["unfinished"] = unfinished;
 }
-BENCHMARK(BM_WholeMatch)->Unit(benchmark::kSecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_WholeMatch)->Arg(0)->Arg(3)->Arg(6)->Unit(benchmark::kSecond)->Iterations(10)->UseRealTime();
 
 // Many matches in one process, one after another in the same engine: the resident memory after the
 // first match, halfway and after the last. TICKFORGE_BENCH_MATCHES sets how many (default 25).
