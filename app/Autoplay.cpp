@@ -3,12 +3,12 @@
 #include "app/CombatSceneBuilder.h"
 #include "app/GameServices.h"
 #include "app/MatchTrace.h"
+#include "app/ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/contextui/FloatingText.h"
 #include "framework/save/Database.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CameraHighlightLink.h"
@@ -23,13 +23,11 @@
 #include "game/input/PlayerBoardInputController.h"
 #include "game/input/ReadyButtonController.h"
 #include "game/match/CombatMatchController.h"
-#include "game/match/MatchSounds.h"
 
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 namespace tf::app {
 
@@ -86,52 +84,16 @@ std::optional<Cell> FreeCellByTheTicker(const UserBoardController& board) {
 
 } // namespace
 
-Autoplay::Autoplay(engine::Engine& engine, int matches) : engine(engine), matches(matches) {
-    auto& match = CombatMatchController::Instance();
-    matchEndConnection = match.onMatchEnd.Add([this](User winner) { OnMatchEnd(winner); });
-    matchStartConnection = match.onMatchStart.Add([this] {
-        matchStart = this->engine.time.time;
-        gesture.clear();
-        settleFrames = 0;
-    });
-    frameConnection = engine.onEndOfFrame.Add([this] { OnEndOfFrame(); });
-    engine.scenes.LoadScene(kCombatScene);
-}
+Autoplay::Autoplay(engine::Engine& engine, int matches)
+    : engine(engine), matchStartConnection(CombatMatchController::Instance().onMatchStart.Add([this] {
+          gesture.clear();
+          settleFrames = 0;
+      })),
+      series(engine, matches,
+             {.whilePlaying = [this] { Play(); },
+              .afterEachMatch = [this](std::optional<User>) { gesture.clear(); }}) {}
 
-bool Autoplay::AllFinished() const {
-    if (static_cast<int>(results.size()) < matches) return false;
-    for (const auto& winner : results)
-        if (!winner) return false;
-    return true;
-}
-
-void Autoplay::OnMatchEnd(User winner) {
-    FinishMatch(winner);
-}
-
-void Autoplay::FinishMatch(std::optional<User> winner) {
-    if (nextMatchAt) return;
-    results.push_back(winner);
-    gesture.clear();
-    nextMatchAt = engine.time.time + kPauseBetweenMatches;
-}
-
-void Autoplay::OnEndOfFrame() {
-    if (done) return;
-    if (nextMatchAt) {
-        if (engine.time.time < *nextMatchAt) return;
-        nextMatchAt.reset();
-        if (static_cast<int>(results.size()) >= matches) {
-            done = true;
-            engine.RequestQuit();
-        } else {
-            // What the match's effects kept for tests would only pile up over many matches.
-            MatchSounds::ClearPlayed();
-            Utils::ClearFloatingTextRequests();
-            engine.scenes.LoadScene(kCombatScene);
-        }
-        return;
-    }
+void Autoplay::Play() {
     if (!gesture.empty()) {
         engine.input.Queue(gesture.front());
         gesture.pop_front();
@@ -139,12 +101,6 @@ void Autoplay::OnEndOfFrame() {
     }
     if (settleFrames > 0) {
         --settleFrames;
-        return;
-    }
-    if (CombatMatchSceneController::HasInstance() && engine.time.time - matchStart > kMatchTimeLimit) {
-        engine::Log::Error("Autoplay: match {} did not end within {} s of game time", results.size() + 1,
-                           kMatchTimeLimit);
-        FinishMatch(std::nullopt);
         return;
     }
     Decide();
@@ -243,24 +199,6 @@ void Autoplay::Tap(Vec2 at) {
     settleFrames = kSettleFrames;
 }
 
-namespace {
-
-// A data folder of its own for one run, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-autoplay-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-};
-
-} // namespace
-
 int RunAutoplay(const Options& options, engine::EngineConfig config,
                 std::unique_ptr<engine::Backend> backend) {
     if (!backend) return 1;
@@ -280,16 +218,8 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     InstallGameServices(engine);
     RegisterCombatScene(engine);
 
-    std::ofstream file;
-    std::unique_ptr<MatchTrace> trace;
-    if (!options.trace.empty()) {
-        file.open(options.trace, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            engine::Log::Error("Cannot write the trace file {}", options.trace.string());
-            return 1;
-        }
-        trace = std::make_unique<MatchTrace>(engine, file, options.seed);
-    }
+    TraceFile trace;
+    if (!trace.Open(engine, options.trace, options.seed)) return 1;
     Autoplay bot(engine, options.matches);
     auto started = std::chrono::steady_clock::now();
     if (options.frames >= 0)
@@ -310,9 +240,7 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
         "in {:.2f} s ({:.0f}x), {} frames{}",
         bot.Results().size(), won, bot.Results().size() - won - unfinished, unfinished, engine.time.time,
         wall, wall > 0 ? engine.time.time / wall : 0, engine.time.frameCount, cut ? ", stopped there" : "");
-    if (trace) file.flush();
-    bool traced = !trace || file.good();
-    if (!traced) engine::Log::Error("Writing the trace file {} failed", options.trace.string());
+    bool traced = trace.Close();
     bool pictured = options.screenshot.empty() || window->SaveScreenshot(options.screenshot);
     if (!options.screenshot.empty() && pictured) engine::Log::Info("Saved {}", options.screenshot.string());
     if (cut) engine.RequestQuit();

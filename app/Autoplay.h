@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/MatchSeries.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -29,24 +30,19 @@ namespace tf::app {
 // then merge equal gears on the board; then press ready.
 class Autoplay {
 public:
-    // A match that has not ended after this much game time counts as unfinished.
-    static constexpr double kMatchTimeLimit = 30 * 60;
-    static constexpr double kPauseBetweenMatches = 1;
     static constexpr int kMovesPerTurn = 12;
 
     Autoplay(engine::Engine& engine, int matches);
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
 
-    bool IsDone() const { return done; }
+    bool IsDone() const { return series.IsDone(); }
     // The winner of every match played, none for one stopped at the time limit.
-    const std::vector<std::optional<User>>& Results() const { return results; }
-    bool AllFinished() const;
+    const std::vector<std::optional<User>>& Results() const { return series.Results(); }
+    bool AllFinished() const { return series.AllFinished(); }
 
 private:
-    void OnEndOfFrame();
-    void OnMatchEnd(User winner);
-    void FinishMatch(std::optional<User> winner);
+    void Play();
     bool Decide();
     bool BuyFromHolder();
     bool MergeOnBoard();
@@ -55,19 +51,13 @@ private:
     void Tap(engine::Vec2 at);
 
     engine::Engine& engine;
-    int matches;
-    bool done = false;
-    std::vector<std::optional<User>> results;
     std::deque<engine::PointerEvent> gesture;
     int settleFrames = 0;
     int movesThisTurn = 0;
     int turnKey = -1;
-    double matchStart = 0;
-    std::optional<double> nextMatchAt;
     engine::Ref<ReadyButtonController> readyButton; // found once per scene
-    engine::ScopedConnection frameConnection;
-    engine::ScopedConnection matchEndConnection;
     engine::ScopedConnection matchStartConnection;
+    MatchSeries series; // last: it loads the first match as it is made
 };
 
 // --autoplay: the bot plays options.matches matches in the combat scene, from options.arena when it is

@@ -1,6 +1,7 @@
 #include "app/MatchTrace.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/HPController.h"
@@ -233,6 +234,27 @@ void MatchTrace::FindLandedUnits() {
             line["damage"] = unit->GetFinalDamage();
             Write(std::move(line));
         }
+}
+
+bool TraceFile::Open(engine::Engine& engine, const std::filesystem::path& to, uint64_t seed) {
+    path = to;
+    if (path.empty()) return true;
+    file.open(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        engine::Log::Error("Cannot write the trace file {}", path.string());
+        return false;
+    }
+    trace = std::make_unique<MatchTrace>(engine, file, seed);
+    return true;
+}
+
+bool TraceFile::Close() {
+    if (!trace) return true;
+    trace.reset();
+    file.flush();
+    if (file.good()) return true;
+    engine::Log::Error("Writing the trace file {} failed", path.string());
+    return false;
 }
 
 } // namespace tf::app

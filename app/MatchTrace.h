@@ -7,7 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <unordered_set>
@@ -62,6 +65,20 @@ private:
     std::map<User, engine::Ref<UserBoardController>> boards;
     std::vector<engine::ScopedConnection> match;
     std::vector<engine::ScopedConnection> scene;
+};
+
+// What --trace asks of a run: the file and the trace written into it.
+class TraceFile {
+public:
+    // Starts tracing into the file; false, logged, when it cannot be written. No path: nothing to do.
+    bool Open(engine::Engine& engine, const std::filesystem::path& path, uint64_t seed);
+    // False, logged, when a line could not be written.
+    bool Close();
+
+private:
+    std::filesystem::path path;
+    std::ofstream file;
+    std::unique_ptr<MatchTrace> trace;
 };
 
 } // namespace tf::app

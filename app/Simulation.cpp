@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <unordered_set>
 
 namespace tf::app {
@@ -159,16 +158,8 @@ int RunSimulation(const Options& options, engine::EngineConfig config) {
                                  .playerStrategy = options.playerStrategy,
                                  .opponentStrategy = options.opponentStrategy});
 
-    std::ofstream file;
-    std::unique_ptr<MatchTrace> trace;
-    if (!options.trace.empty()) {
-        file.open(options.trace, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            engine::Log::Error("Cannot write the trace file {}", options.trace.string());
-            return 1;
-        }
-        trace = std::make_unique<MatchTrace>(engine, file, options.seed);
-    }
+    TraceFile trace;
+    if (!trace.Open(engine, options.trace, options.seed)) return 1;
     std::vector<SimulatedMatch> played;
     MatchRecorder recorder(engine, played);
     int arena = std::max(0, options.arena);
@@ -181,10 +172,11 @@ int RunSimulation(const Options& options, engine::EngineConfig config) {
     engine.Run();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
+    bool traced = trace.Close();
     fmt::print("{}", FormatSummary(SimulationSummary::Of(played), options, options.json));
     engine::Log::Info("Simulated {:.0f} s of game time in {:.2f} s ({:.0f}x)", engine.time.time, wall,
                       wall > 0 ? engine.time.time / wall : 0);
-    return series.AllFinished() ? 0 : 1;
+    return series.AllFinished() && traced ? 0 : 1;
 }
 
 } // namespace tf::app
