@@ -71,6 +71,11 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return id.index == o.id.index && id.generation == o.id.generation; }
     bool operator==(const T* p) const { return Get() == p; }
+    // Whether this refers to that living object, without resolving the handle.
+    bool RefersTo(const T& target) const {
+        HandleTable::Id other = static_cast<const Object&>(target).Handle();
+        return id.index == other.index && id.generation == other.generation;
+    }
     void Reset() { id = {}; }
 
 private:

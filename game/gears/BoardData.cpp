@@ -22,6 +22,13 @@ void BoardData::Set(int x, int y, GearController* gear) {
     onSet.Raise(*gear);
 }
 
+std::optional<Cell> BoardData::Find(const GearController& gear) const {
+    for (int x = 0; x < Width; ++x)
+        for (int y = 0; y < Height; ++y)
+            if (grid[x][y].RefersTo(gear)) return Cell{x, y};
+    return std::nullopt;
+}
+
 bool BoardData::Remove(int x, int y) {
     GearController* gear = Get(x, y);
     if (!gear) return false;

@@ -5,6 +5,7 @@
 #include "game/gears/Cell.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tf {
@@ -30,6 +31,8 @@ public:
     void Set(int x, int y, GearController* gear);
     // Takes the gear out and raises onRemove; false when the cell held none.
     bool Remove(int x, int y);
+    // The cell the gear stands in, if any.
+    std::optional<Cell> Find(const GearController& gear) const;
     // The first gear in scan order that can take the given one.
     GearController* GetMerge(const GearController& gear) const;
     // The given cell when empty, else the nearest empty one; the given cell itself on a full board.

@@ -56,10 +56,7 @@ Cell UserBoardController::GetGridPosition(engine::Vec3 worldPosition, bool& isWi
 }
 
 Cell UserBoardController::GetGridPosition(const GearController& gear) const {
-    for (int x = 0; x < BoardData::Width; ++x)
-        for (int y = 0; y < BoardData::Height; ++y)
-            if (Data.Get(x, y) == &gear) return {x, y};
-    return kNotOnBoard;
+    return Data.Find(gear).value_or(kNotOnBoard);
 }
 
 void UserBoardController::RemoveFromGrid(const GearController& gear) {
