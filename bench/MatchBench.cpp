@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 class MatchRun {
 public:
     explicit MatchRun(uint64_t seed, int arena = 0) : folder(Folder()) {
-        spdlog::set_level(spdlog::level::warn);
+        spdlog::set_level(spdlog::level::err); // not every match's "Difficulty" line
         tf::Singletons::ResetAllForTests();
         tf::MatchPauseLink::Reset();
         tf::CameraHighlightLink::Reset();
