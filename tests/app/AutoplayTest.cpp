@@ -2,8 +2,7 @@
 #include "app/CommandLine.h"
 #include "engine/render/HeadlessBackend.h"
 #include "framework/core/Singleton.h"
-#include "game/combat/CameraHighlightLink.h"
-#include "game/combat/MatchPauseLink.h"
+#include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,9 +20,7 @@ namespace {
 // A whole autoplay run in this process, as `tickforge --headless --autoplay` makes it, with the
 // process-wide state started over first.
 std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode) {
-    Singletons::ResetAllForTests();
-    MatchPauseLink::Reset();
-    CameraHighlightLink::Reset();
+    testing::StartOverAsAFreshProcess();
     auto trace = std::filesystem::temp_directory_path() /
                  ("tickforge-autoplay-test-" + std::to_string(seed) + ".jsonl");
     Options options;
@@ -101,14 +98,8 @@ TEST(AutoplayTest, EveryMatchEndsWithAWinnerAndTheTraceAddsUpAndRepeats) {
 }
 
 TEST(AutoplayTest, TheFlagsParseAndBadValuesAreRefused) {
-    auto parse = [](std::vector<std::string> args) {
-        args.insert(args.begin(), "tickforge");
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-    };
-    auto options = parse(
+    using testing::Parse;
+    auto options = Parse(
         {"--headless", "--autoplay", "--matches", "20", "--arena", "3", "--speed", "--trace", "t.jsonl"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->autoplay);
@@ -116,14 +107,14 @@ TEST(AutoplayTest, TheFlagsParseAndBadValuesAreRefused) {
     EXPECT_EQ(options->arena, 3);
     EXPECT_TRUE(options->speed);
     EXPECT_EQ(options->trace, "t.jsonl");
-    auto defaults = parse({});
+    auto defaults = Parse({});
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->autoplay);
     EXPECT_EQ(defaults->matches, 1);
     EXPECT_EQ(defaults->arena, -1) << "the saved arena";
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
              {"--matches", "0"}, {"--matches", "x"}, {"--arena", "-1"}, {"--arena"}, {"--trace"}})
-        EXPECT_FALSE(parse(bad)) << bad[0];
+        EXPECT_FALSE(Parse(bad)) << bad[0];
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "app/Simulation.h"
 #include "app/CommandLine.h"
 #include "framework/core/Singleton.h"
-#include "game/combat/CameraHighlightLink.h"
-#include "game/combat/MatchPauseLink.h"
+#include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -55,9 +54,7 @@ struct Simulated {
 };
 
 Simulated Simulate(Options options) {
-    Singletons::ResetAllForTests();
-    MatchPauseLink::Reset();
-    CameraHighlightLink::Reset();
+    testing::StartOverAsAFreshProcess();
     options.simulate = true;
     options.trace = std::filesystem::temp_directory_path() / "tickforge-simulation-test.jsonl";
     engine::EngineConfig config;
@@ -125,27 +122,21 @@ TEST(SimulationTest, BothBoardsPlayTheirStrategiesInTheChosenArenaAndTheFiguresA
 }
 
 TEST(SimulationTest, TheFlagsParseAndBadStrategiesAreRefused) {
-    auto parse = [](std::vector<std::string> args) {
-        args.insert(args.begin(), "tickforge");
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
-    };
-    auto options = parse({"--simulate", "--matches", "50", "--arena", "3", "--player-strategy", "-1",
+    using testing::Parse;
+    auto options = Parse({"--simulate", "--matches", "50", "--arena", "3", "--player-strategy", "-1",
                           "--opponent-strategy", "4", "--json"});
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->simulate);
     EXPECT_EQ(options->playerStrategy, -1);
     EXPECT_EQ(options->opponentStrategy, 4);
     EXPECT_TRUE(options->json);
-    auto defaults = parse({"--simulate"});
+    auto defaults = Parse({"--simulate"});
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->playerStrategy);
     EXPECT_FALSE(defaults->opponentStrategy);
     for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
              {"--player-strategy", "-2"}, {"--opponent-strategy", "x"}, {"--player-strategy"}})
-        EXPECT_FALSE(parse(bad)) << bad[0];
+        EXPECT_FALSE(Parse(bad)) << bad[0];
 }
 
 } // namespace
