@@ -92,13 +92,13 @@ GameObject* TurnBanner(const std::string& name, Transform& parent, const std::st
 // The catch-up banner of a side: the bonus cogs it opens the round with.
 GameObject* ComebackBanner(const std::string& name, Transform& parent, Vec2 at, Color side,
                            std::vector<engine::Ref<Text>>& amounts) {
-    Vec2 size{520, 96};
+    Vec2 size{620, 96};
     auto* pill = Picture(name, parent, kCentre, size, at, Color::White(),
                          UIArt::Rounded(size, 40, kInk.WithAlpha(0.8f), side, 4));
     Transform& t = pill->GetTransform();
-    Text* caption = UIBuilder::Label("Caption", t, {0, 0.5f}, {300, 60}, {30, 0}, "Catch-up bonus", 38);
+    Text* caption = UIBuilder::Label("Caption", t, {0, 0.5f}, {360, 60}, {30, 0}, "Catch-up bonus", 38);
     caption->alignment = engine::TextAlignment::Left;
-    Picture("Cog", t, {1, 0.5f}, {60, 60}, {-150, 0}, Color::White(), Art::Get("icon_cog"))->preserveAspect =
+    Picture("Cog", t, {1, 0.5f}, {60, 60}, {-180, 0}, Color::White(), Art::Get("icon_cog"))->preserveAspect =
         true;
     Text* amount = UIBuilder::Label("Amount", t, {1, 0.5f}, {130, 60}, {-20, 0}, "", 44, Palette::kGold);
     amount->bold = true;
