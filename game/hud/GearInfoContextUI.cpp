@@ -1,7 +1,10 @@
 #include "game/hud/GearInfoContextUI.h"
 
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "framework/contextui/ContextUIController.h"
+#include "game/config/GameConfig.h"
 #include "game/config/UnitData.h"
 #include "game/gears/SpawnerGearController.h"
 #include "game/gears/UserBoardController.h"
@@ -51,6 +54,7 @@ void GearInfoContextUI::UpdateContextUI() {
     CombatScene* scene = CombatScene::Current();
     Show(Container, !IsCovered(scene));
     ContextUI::UpdateContextUI();
+    FollowZoom();
     auto* gear = SpawnerGearController.Get();
     if (!gear || !IsVisible() || GetGameObject().IsDestroying()) return;
     if (scene && scene->IsCombatActive())
@@ -107,6 +111,13 @@ void GearInfoContextUI::OnSpawnUnit() {
         SpawnPercentageText->color = Color{0, 1, 0, 1};
     }
     Pop(SpawnPercentageContainer);
+}
+
+void GearInfoContextUI::FollowZoom() {
+    engine::Camera* camera = ContextUIController::GameCamera();
+    if (!camera || camera->orthographicSize <= 0) return;
+    float scale = std::min(1.0f, GameConfig::Get().CameraModeZooms.x / camera->orthographicSize);
+    GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 void GearInfoContextUI::Pop(const Ref<GameObject>& container) {

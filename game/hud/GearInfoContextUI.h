@@ -38,6 +38,8 @@ public:
 private:
     void ShowProgress(tf::SpawnerGearController& gear, bool suddenDeath);
     void ShowRate(tf::SpawnerGearController& gear);
+    // Shrinks with the board as the camera zooms out for combat, so neighbours' panels stay apart.
+    void FollowZoom();
     static void Pop(const engine::Ref<engine::GameObject>& container);
     static void FadeToWhite(const engine::Ref<engine::Text>& label);
     static int Percent(const tf::SpawnerGearController& gear);
