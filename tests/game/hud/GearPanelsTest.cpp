@@ -5,6 +5,7 @@
 #include "framework/contextui/ContextUIController.h"
 #include "framework/core/ScriptableInstance.h"
 #include "framework/ui/UIBuilder.h"
+#include "game/config/GameConfig.h"
 #include "game/gears/MultiplierGearController.h"
 #include "game/gears/SpawnerGearController.h"
 #include "game/hud/GearInfoContextUI.h"
@@ -162,6 +163,17 @@ TEST_F(GearPanelsTest, InCombatThePanelShowsTheProgressUntilSuddenDeath) {
     EXPECT_FALSE(Shown(panel.SpawnPercentageContainer));
     EXPECT_FALSE(Shown(panel.SpawnRateContainer));
     EXPECT_FALSE(Shown(panel.LevelContainer));
+}
+
+TEST_F(GearPanelsTest, SpawnerPanelShrinksWithTheBoardWhenTheCameraZoomsOut) {
+    GameConfig::Get().CameraModeZooms = {15, 25};
+    auto& panel = PanelOf<GearInfoContextUI>(Spawner());
+    auto* camera = engine::Camera::Main();
+    for (auto [size, scale] : {std::pair{25.0f, 0.6f}, {10.0f, 1.0f}, {15.0f, 1.0f}}) {
+        camera->orthographicSize = size;
+        engine.Step();
+        EXPECT_FLOAT_EQ(panel.GetTransform().LocalScale().x, scale) << "camera size " << size;
+    }
 }
 
 TEST_F(GearPanelsTest, ASpawnedUnitFillsTheBarAndFlashesFullUntilTheProgressMovesOn) {
