@@ -14,6 +14,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <chrono>
@@ -169,7 +170,11 @@ int RunSimulation(const Options& options, engine::EngineConfig config) {
          .whilePlaying = [&recorder] { recorder.CountLandedUnits(); },
          .afterEachMatch = [&recorder](std::optional<User> winner) { recorder.Finish(winner); }});
     auto started = std::chrono::steady_clock::now();
+    // Hundreds of matches would each log their strategies; errors still show.
+    auto level = spdlog::get_level();
+    spdlog::set_level(spdlog::level::err);
     engine.Run();
+    spdlog::set_level(level);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     bool traced = trace.Close();
