@@ -5,6 +5,10 @@
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/MatchPauseLink.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,5 +30,25 @@ inline void StartOverAsAFreshProcess() {
     MatchPauseLink::Reset();
     CameraHighlightLink::Reset();
 }
+
+// Follows both purses through a trace: each match starts them at 0, and every cogs line must add its
+// delta to the total before it and leave the purse at 0 or more.
+class Purses {
+public:
+    template <class Json>
+    void Read(const Json& line) {
+        if (line["ev"] == "match_start") {
+            total = {{"player", 0}, {"opponent", 0}};
+        } else if (line["ev"] == "cogs") {
+            std::string side = line["side"];
+            EXPECT_EQ(total.at(side) + line["delta"].template get<int>(), line["total"].template get<int>());
+            EXPECT_GE(line["total"].template get<int>(), 0);
+            total[side] = line["total"].template get<int>();
+        }
+    }
+
+private:
+    std::map<std::string, int> total;
+};
 
 } // namespace tf::app::testing

@@ -3,8 +3,7 @@
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SdlBackend.h"
 #include "framework/core/Singleton.h"
-#include "game/combat/CameraHighlightLink.h"
-#include "game/combat/MatchPauseLink.h"
+#include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -34,9 +33,7 @@ std::filesystem::path TestFile(const std::string& name) {
 // apart from those of the other cases, which may run at the same time.
 CutRun PlayFrames(const std::string& name, int frames, const std::filesystem::path& screenshot,
                   std::unique_ptr<engine::Backend> backend) {
-    Singletons::ResetAllForTests();
-    MatchPauseLink::Reset();
-    CameraHighlightLink::Reset();
+    testing::StartOverAsAFreshProcess();
     auto trace = TestFile(name + ".jsonl");
     Options options;
     options.headless = options.autoplay = true;

@@ -57,7 +57,7 @@ TEST(AutoplayTest, EveryMatchEndsWithAWinnerAndTheTraceAddsUpAndRepeats) {
     ASSERT_FALSE(lines.empty());
 
     int ended = 0, bought = 0, landed = 0;
-    std::map<std::string, int> purse;
+    testing::Purses purses;
     double t = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const nlohmann::ordered_json& line = lines[i];
@@ -71,15 +71,10 @@ TEST(AutoplayTest, EveryMatchEndsWithAWinnerAndTheTraceAddsUpAndRepeats) {
         EXPECT_GE(line["t"].get<double>(), t) << "lines come in time order";
         t = line["t"].get<double>();
         std::string ev = line["ev"];
+        purses.Read(line);
         if (ev == "match_start") {
             EXPECT_EQ(line["seed"], 1);
             EXPECT_TRUE(line["strategy"].contains("BuyLimitPerTurn"));
-            purse = {{"player", 0}, {"opponent", 0}};
-        } else if (ev == "cogs") {
-            std::string side = line["side"];
-            EXPECT_EQ(purse.at(side) + line["delta"].get<int>(), line["total"].get<int>());
-            EXPECT_GE(line["total"].get<int>(), 0);
-            purse[side] = line["total"];
         } else if (ev == "match_end") {
             ++ended;
             std::string winner = line["winner"];

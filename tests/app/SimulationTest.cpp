@@ -91,7 +91,8 @@ TEST(SimulationTest, BothBoardsPlayTheirStrategiesInTheChosenArenaAndTheFiguresA
     EXPECT_EQ(figures["unfinished"], 0);
     EXPECT_GE(figures["rounds_per_match"]["min"].get<int>(), 3);
 
-    std::map<std::string, int> purse, bought, landed;
+    std::map<std::string, int> bought, landed;
+    testing::Purses purses;
     int starts = 0;
     for (const auto& line : run.trace) {
         SCOPED_TRACE(line.dump());
@@ -101,13 +102,8 @@ TEST(SimulationTest, BothBoardsPlayTheirStrategiesInTheChosenArenaAndTheFiguresA
             EXPECT_EQ(line["arena"], 1) << "every match in the chosen arena";
             EXPECT_EQ(line["arena_wins"], 0);
             EXPECT_NE(line["player_strategy"], line["strategy"]);
-            purse = {{"player", 0}, {"opponent", 0}};
-        } else if (ev == "cogs") {
-            std::string side = line["side"];
-            EXPECT_EQ(purse.at(side) + line["delta"].get<int>(), line["total"].get<int>());
-            EXPECT_GE(line["total"].get<int>(), 0);
-            purse[side] = line["total"];
         }
+        purses.Read(line);
         if (ev == "gear_bought") ++bought[line["side"]];
         if (ev == "unit_landed") ++landed[line["side"]];
     }
