@@ -9,6 +9,7 @@
 #include "engine/render/HeadlessBackend.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CombatMatchSceneController.h"
+#include "game/config/GameConfig.h"
 #include "game/match/CombatMatchController.h"
 #include "game/units/UnitBaseAI.h"
 
@@ -154,6 +155,14 @@ int RunSimulation(const Options& options, engine::EngineConfig config) {
     ScratchFolder scratch;
     config.dataDir = scratch.path;
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
+    int strategies = static_cast<int>(GameConfig::Get().EnemyStrategies.size());
+    for (const auto& strategy : {options.playerStrategy, options.opponentStrategy})
+        if (strategy && *strategy >= strategies) {
+            engine::Log::Error(
+                "There is no strategy {}: GameConfig.json has {} (0 to {}, or -1 for onboarding)", *strategy,
+                strategies, strategies - 1);
+            return 2;
+        }
     InstallGameServices(engine);
     RegisterCombatScene(engine, {.playerIsBot = true,
                                  .playerStrategy = options.playerStrategy,

@@ -117,6 +117,15 @@ TEST(SimulationTest, BothBoardsPlayTheirStrategiesInTheChosenArenaAndTheFiguresA
         << "the figures count the units the trace saw land";
 }
 
+TEST(SimulationTest, AStrategyBeyondTheConfiguredOnesIsRefusedBeforeAnyMatch) {
+    Options options;
+    options.opponentStrategy = 99;
+    Simulated run = Simulate(options);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.printed.empty());
+    EXPECT_TRUE(run.trace.empty());
+}
+
 TEST(SimulationTest, TheFlagsParseAndBadStrategiesAreRefused) {
     using testing::Parse;
     auto options = Parse({"--simulate", "--matches", "50", "--arena", "3", "--player-strategy", "-1",
