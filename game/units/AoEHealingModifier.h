@@ -13,8 +13,6 @@ public:
     float HealRange = 5;
 
     void OnPhysicsStep() override;
-    int ModifyDamage(int attackDamage, HPController*) override { return attackDamage; }
-    float ModifyDamageDelay(float attackSpeed, HPController*) override { return attackSpeed; }
 
 private:
     float currentTimer = 0;

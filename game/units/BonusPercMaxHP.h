@@ -8,7 +8,6 @@ namespace tf {
 class BonusPercMaxHP : public UnitModifier {
 public:
     int ModifyDamage(int attackDamage, HPController* attackTarget) override;
-    float ModifyDamageDelay(float attackSpeed, HPController*) override { return attackSpeed; }
 };
 
 } // namespace tf

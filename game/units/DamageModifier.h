@@ -15,7 +15,6 @@ public:
     int ModifyDamage(int attackDamage, HPController*) override {
         return static_cast<int>(Modifier * static_cast<float>(attackDamage));
     }
-    float ModifyDamageDelay(float attackSpeed, HPController*) override { return attackSpeed; }
 };
 
 } // namespace tf

@@ -10,7 +10,6 @@ public:
     int DamageBoost = 3;
 
     int ModifyDamage(int attackDamage, HPController* attackTarget) override;
-    float ModifyDamageDelay(float attackSpeed, HPController*) override { return attackSpeed; }
 };
 
 } // namespace tf

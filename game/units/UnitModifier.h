@@ -26,9 +26,10 @@ public:
     virtual void OnPhysicsStep() {}
     // When the unit dies, not when it is destroyed alive.
     virtual void OnDeath() {}
-    virtual int ModifyDamage(int attackDamage, HPController* attackTarget) = 0;
+    // Both leave the unit's own strikes as they are unless the kind changes them.
+    virtual int ModifyDamage(int attackDamage, HPController*) { return attackDamage; }
     // attackSpeed is the time between two strikes.
-    virtual float ModifyDamageDelay(float attackSpeed, HPController* attackTarget) = 0;
+    virtual float ModifyDamageDelay(float attackSpeed, HPController*) { return attackSpeed; }
 
 protected:
     // The sound and the effect of an area pulse, the effect scaled to the pulse's reach.
