@@ -4,9 +4,8 @@
 
 namespace tf {
 
-void SCRewardComponent::Init(int value) {
-    amount = value;
-    if (AmountText) AmountText->text = "+" + ConversionUtils::ToAA(value, 2);
+std::string SCRewardComponent::Format(int value) const {
+    return "+" + ConversionUtils::ToAA(value, 2);
 }
 
 } // namespace tf

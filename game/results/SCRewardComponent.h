@@ -1,21 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
+#include "game/results/AmountRewardComponent.h"
 
 namespace tf {
 
 // A soft-currency entry of a result screen: "+100".
-class SCRewardComponent : public engine::Component {
-public:
-    engine::Ref<engine::Text> AmountText;
-
-    int Amount() const { return amount; }
-    void Init(int value);
-
-private:
-    int amount = 0;
+class SCRewardComponent : public AmountRewardComponent {
+protected:
+    std::string Format(int value) const override;
 };
 
 } // namespace tf

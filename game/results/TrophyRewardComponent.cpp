@@ -7,10 +7,8 @@
 
 namespace tf {
 
-void TrophyRewardComponent::Init(int value) {
-    amount = value;
-    if (AmountText)
-        AmountText->text = (value < 0 ? "-" : "+") + ConversionUtils::ToAA(std::abs(int64_t{value}), 2);
+std::string TrophyRewardComponent::Format(int value) const {
+    return (value < 0 ? "-" : "+") + ConversionUtils::ToAA(std::abs(int64_t{value}), 2);
 }
 
 } // namespace tf
