@@ -38,11 +38,6 @@ void TidyNumbers(nlohmann::ordered_json& value) {
             TidyNumbers(item);
 }
 
-uint64_t Key(const engine::Object& object) {
-    auto id = object.Handle();
-    return static_cast<uint64_t>(id.index) << 32 | id.generation;
-}
-
 } // namespace
 
 MatchTrace::MatchTrace(engine::Engine& engine, std::ostream& out, uint64_t seed)
@@ -224,7 +219,7 @@ void MatchTrace::FindLandedUnits() {
     for (User side : {User::Player, User::Opponent})
         for (auto& ref : combat->GetUnits(side)) {
             UnitBaseAI* unit = ref.Get();
-            if (!unit || !landed.insert(Key(*unit)).second) continue;
+            if (!unit || !landed.insert(unit->Handle().Packed()).second) continue;
             Line line = Event("unit_landed");
             line["side"] = Side(side);
             line["id"] = unit->UnitData() ? unit->UnitData()->Id : unit->id;

@@ -43,11 +43,8 @@ public:
         if (!combat || !combat->CombatActive) return;
         for (User side : {User::Player, User::Opponent})
             for (auto& ref : combat->GetUnits(side))
-                if (UnitBaseAI* unit = ref.Get()) {
-                    auto id = unit->Handle();
-                    if (landed.insert(static_cast<uint64_t>(id.index) << 32 | id.generation).second)
-                        ++current.units[side];
-                }
+                if (UnitBaseAI* unit = ref.Get(); unit && landed.insert(unit->Handle().Packed()).second)
+                    ++current.units[side];
     }
 
     void Finish(std::optional<User> winner) {
