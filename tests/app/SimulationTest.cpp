@@ -56,7 +56,10 @@ struct Simulated {
 Simulated Simulate(Options options) {
     testing::StartOverAsAFreshProcess();
     options.simulate = true;
-    options.trace = std::filesystem::temp_directory_path() / "tickforge-simulation-test.jsonl";
+    // One file per test: ctest runs the tests of this file side by side.
+    options.trace = std::filesystem::temp_directory_path() /
+                    (std::string("tickforge-") +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl");
     engine::EngineConfig config;
     config.seed = options.seed;
     config.resourcesDir = TICKFORGE_TEST_RESOURCES;
