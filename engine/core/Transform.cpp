@@ -6,17 +6,22 @@
 
 namespace tf::engine {
 
+// Setting a value already there leaves the subtree's cached world values alone: widgets and sprites
+// set theirs every frame, mostly to what they were.
 void Transform::SetLocalPosition(Vec3 p) {
+    if (p == localPosition) return;
     localPosition = p;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(Quat r) {
+    if (r == localRotation) return;
     localRotation = r;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+    if (s == localScale) return;
     localScale = s;
     MarkDirty();
 }
