@@ -43,26 +43,18 @@ std::filesystem::path DefaultResources() {
 std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
     bool picture = !options.screenshot.empty();
     if (options.headless && !picture) return std::make_unique<engine::HeadlessBackend>();
+    if (options.headless) return engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
     engine::SdlBackendOptions sdl;
-    if (options.headless) {
-        sdl.videoDriver = "offscreen";
-        sdl.softwareRenderer = true;
-        sdl.hidden = true;
-    }
     if (picture) sdl.fixedFrameTime = 1.0 / 60.0;
     if (options.speed) {
         sdl.vsync = false;
         sdl.fixedFrameTime = 1.0 / 60.0;
     }
     if (auto window = engine::SdlBackend::Create(sdl)) return window;
-    if (picture && !options.headless) {
+    if (picture) {
         engine::Log::Warning("No window could be opened; drawing the picture offscreen");
-        sdl.videoDriver = "offscreen";
-        sdl.softwareRenderer = true;
-        sdl.hidden = true;
-        return engine::SdlBackend::Create(sdl);
+        return engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
     }
-    if (picture) return nullptr;
     engine::Log::Warning("No window could be opened; running headless");
     return std::make_unique<engine::HeadlessBackend>();
 }

@@ -41,12 +41,8 @@ public:
     static constexpr int kPerSide = 100;
 
     static std::unique_ptr<RenderedCombat> Open() {
-        auto backend = engine::SdlBackend::Create({.width = 540,
-                                                   .height = 960,
-                                                   .videoDriver = "offscreen",
-                                                   .softwareRenderer = true,
-                                                   .hidden = true,
-                                                   .fixedFrameTime = 1.0 / 60.0});
+        // 540 x 960, the size the figure is asked for.
+        auto backend = engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
         if (!backend) return nullptr;
         return std::unique_ptr<RenderedCombat>(new RenderedCombat(std::move(backend)));
     }

@@ -61,8 +61,7 @@ void BuildScene(int sprites, int texts, int spinPercent) {
 // percentile of the frame time, in milliseconds. zoom: the camera zooms in and out all the while, as it
 // does between the board and the combat view.
 void RunFrames(benchmark::State& state, bool zoom) {
-    auto backend = SdlBackend::Create(
-        {.videoDriver = "offscreen", .softwareRenderer = true, .hidden = true, .fixedFrameTime = 1.0 / 60.0});
+    auto backend = SdlBackend::Create(SdlBackendOptions::Offscreen());
     if (!backend) {
         state.SkipWithError("no offscreen SDL video");
         return;

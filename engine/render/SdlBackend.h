@@ -26,6 +26,14 @@ struct SdlBackendOptions {
     bool hidden = false;
     // > 0: every frame lasts exactly this long, as in the headless backend.
     double fixedFrameTime = 0;
+
+    // No display: drawn offscreen in software, every frame 1/60 s, so a run draws the same each time.
+    static SdlBackendOptions Offscreen() {
+        return {.videoDriver = "offscreen",
+                .softwareRenderer = true,
+                .hidden = true,
+                .fixedFrameTime = 1.0 / 60.0};
+    }
 };
 
 // A real window: the 9:16 view letterboxed into it, SDL's mouse and fingers as the engine's pointers,

@@ -82,10 +82,7 @@ TEST(AutoplayScreenshotTest, FramesStopTheRunMidMatchAndTheLastFrameIsSaved) {
         std::filesystem::remove(picture);
         std::unique_ptr<engine::Backend> backend;
         if (c.drawn)
-            backend = engine::SdlBackend::Create({.videoDriver = "offscreen",
-                                                  .softwareRenderer = true,
-                                                  .hidden = true,
-                                                  .fixedFrameTime = 1.0 / 60.0});
+            backend = engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
         else
             backend = std::make_unique<engine::HeadlessBackend>();
         ASSERT_NE(backend, nullptr);

@@ -35,10 +35,7 @@ bool Near(Color a, Color b, float tolerance = 0.03f) {
 class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto made = SdlBackend::Create({.videoDriver = "offscreen",
-                                        .softwareRenderer = true,
-                                        .hidden = true,
-                                        .fixedFrameTime = 1.0 / 60.0});
+        auto made = SdlBackend::Create(SdlBackendOptions::Offscreen());
         ASSERT_NE(made, nullptr);
         backend = made.get();
         engine = std::make_unique<Engine>(std::move(made));

@@ -37,10 +37,7 @@ PicturePtr Solid(Color c) {
 class UIRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto made = SdlBackend::Create({.videoDriver = "offscreen",
-                                        .softwareRenderer = true,
-                                        .hidden = true,
-                                        .fixedFrameTime = 1.0 / 60.0});
+        auto made = SdlBackend::Create(SdlBackendOptions::Offscreen());
         ASSERT_NE(made, nullptr);
         backend = made.get();
         engine = std::make_unique<Engine>(std::move(made));

@@ -46,10 +46,7 @@ class ContextUIRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Singletons::ResetAllForTests();
-        auto made = engine::SdlBackend::Create({.videoDriver = "offscreen",
-                                                .softwareRenderer = true,
-                                                .hidden = true,
-                                                .fixedFrameTime = 1.0 / 60.0});
+        auto made = engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
         ASSERT_NE(made, nullptr);
         backend = made.get();
         engine = std::make_unique<engine::Engine>(std::move(made));
