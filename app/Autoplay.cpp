@@ -3,11 +3,11 @@
 #include "app/CombatSceneBuilder.h"
 #include "app/GameServices.h"
 #include "app/MatchTrace.h"
-#include "app/ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/save/Database.h"
 #include "game/arena/ArenaController.h"
@@ -207,8 +207,8 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
         engine::Log::Error("A picture needs a drawing backend");
         return 1;
     }
-    ScratchFolder scratch;
-    if (config.dataDir.empty()) config.dataDir = scratch.path;
+    std::optional<engine::ScratchFolder> scratch;
+    if (config.dataDir.empty()) config.dataDir = scratch.emplace().path;
     engine::Engine engine(std::move(backend), config);
     if (options.arena >= 0) {
         auto& database = Database::Instance();

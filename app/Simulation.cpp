@@ -4,9 +4,9 @@
 #include "app/GameServices.h"
 #include "app/MatchSeries.h"
 #include "app/MatchTrace.h"
-#include "app/ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/config/GameConfig.h"
@@ -149,7 +149,7 @@ std::string FormatSummary(const SimulationSummary& s, const Options& options, bo
 }
 
 int RunSimulation(const Options& options, engine::EngineConfig config) {
-    ScratchFolder scratch;
+    engine::ScratchFolder scratch;
     config.dataDir = scratch.path;
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
     int strategies = static_cast<int>(GameConfig::Get().EnemyStrategies.size());

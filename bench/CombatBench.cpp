@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/HPController.h"
@@ -104,8 +105,6 @@ public:
     ~CombatInFullSwing() {
         MatchPauseLink::Reset();
         Singletons::ResetAllForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
     }
 
     // What the step carried, to check the scene is what it claims.
@@ -134,15 +133,11 @@ private:
         GameObject* wall = engine.templates.Instantiate(WallTemplates::IdOf(user), Vec3{0, y, 0});
         return wall->GetComponent<WallController>();
     }
-    static std::filesystem::path FreshFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }
 
-    std::filesystem::path dataDir = FreshFolder();
-    engine::Engine engine{std::make_unique<engine::HeadlessBackend>(0.02),
-                          engine::EngineConfig{.dataDir = dataDir, .resourcesDir = TICKFORGE_TEST_RESOURCES}};
+    engine::ScratchFolder dataDir;
+    engine::Engine engine{
+        std::make_unique<engine::HeadlessBackend>(0.02),
+        engine::EngineConfig{.dataDir = dataDir.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}};
     engine::PhysicsWorld& physics = engine.System<engine::PhysicsWorld>();
 };
 

@@ -3,6 +3,7 @@
 #include "app/GameServices.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/CameraHighlightLink.h"
@@ -50,8 +51,6 @@ public:
         bot.reset();
         engine.reset();
         Reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // One frame, timed in milliseconds; the top-up before it is not.
@@ -80,7 +79,7 @@ private:
         Reset();
         engine::EngineConfig config;
         config.seed = 1;
-        config.dataDir = folder;
+        config.dataDir = folder.path;
         config.resourcesDir = TICKFORGE_TEST_RESOURCES;
         engine = std::make_unique<engine::Engine>(std::move(backend), config);
         app::InstallGameServices(*engine);
@@ -117,13 +116,7 @@ private:
         CameraHighlightLink::Reset();
     }
 
-    static std::filesystem::path Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }
-
-    std::filesystem::path folder = Folder();
+    engine::ScratchFolder folder;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<app::Autoplay> bot;
     int spawned = 0;

@@ -2,6 +2,7 @@
 #include "app/CombatSceneBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/Database.h"
 #include "game/arena/ArenaController.h"
@@ -27,14 +28,14 @@ using Clock = std::chrono::steady_clock;
 // in a fresh data folder that is removed afterwards.
 class MatchRun {
 public:
-    explicit MatchRun(uint64_t seed, int arena = 0) : folder(Folder()) {
+    explicit MatchRun(uint64_t seed, int arena = 0) {
         spdlog::set_level(spdlog::level::err); // not every match's "Difficulty" line
         tf::Singletons::ResetAllForTests();
         tf::MatchPauseLink::Reset();
         tf::CameraHighlightLink::Reset();
         tf::engine::EngineConfig config;
         config.seed = seed;
-        config.dataDir = folder;
+        config.dataDir = folder.path;
         config.resourcesDir = TICKFORGE_TEST_RESOURCES;
         engine =
             std::make_unique<tf::engine::Engine>(std::make_unique<tf::engine::HeadlessBackend>(), config);
@@ -54,8 +55,6 @@ public:
         frames.Disconnect();
         engine.reset();
         tf::Singletons::ResetAllForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     // Plays the matches; false when one did not end with a winner.
@@ -74,13 +73,7 @@ public:
     double boardWall = 0, combatWall = 0, boardGame = 0, combatGame = 0;
 
 private:
-    static std::filesystem::path Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }
-
-    std::filesystem::path folder;
+    tf::engine::ScratchFolder folder;
     tf::engine::ScopedConnection frames;
     Clock::time_point last;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/Database.h"
 
@@ -17,11 +18,9 @@ namespace {
 // An engine on a fresh data folder below `parent`, removed again when the benchmark ends.
 class SaveRig {
 public:
-    explicit SaveRig(const std::filesystem::path& parent) {
-        std::string pattern = (parent / "tickforge-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) folder = pattern;
+    explicit SaveRig(const std::filesystem::path& parent) : folder(parent) {
         tf::engine::EngineConfig config;
-        config.dataDir = folder;
+        config.dataDir = folder.path;
         engine =
             std::make_unique<tf::engine::Engine>(std::make_unique<tf::engine::HeadlessBackend>(), config);
         tf::Singletons::ResetAllForTests();
@@ -29,7 +28,6 @@ public:
     ~SaveRig() {
         tf::Singletons::ResetAllForTests();
         engine.reset();
-        std::filesystem::remove_all(folder);
     }
 
     // 200 persistent keys of the kinds the game saves: levels, timers, names, lists of ids.
@@ -55,7 +53,7 @@ public:
         }
     }
 
-    std::filesystem::path folder;
+    tf::engine::ScratchFolder folder;
     std::unique_ptr<tf::engine::Engine> engine;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 // A fresh data folder per test and a headless engine on it; Restart throws the engine and every
@@ -17,9 +19,7 @@
 class FreshEngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = scratch.emplace().path;
         tf::Singletons::ResetAllForTests();
         tf::engine::Log::ClearCaptured();
         Start();
@@ -27,7 +27,7 @@ protected:
     void TearDown() override {
         engine.reset();
         tf::Singletons::ResetAllForTests();
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
     void Start() {
         tf::engine::EngineConfig config;
@@ -42,6 +42,7 @@ protected:
         Start();
     }
 
+    std::optional<tf::engine::ScratchFolder> scratch;
     std::filesystem::path folder;    // the data folder
     std::filesystem::path resources; // empty: the engine's default
     std::unique_ptr<tf::engine::Engine> engine;

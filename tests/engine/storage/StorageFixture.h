@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -17,15 +19,13 @@
 class StorageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-storage-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = scratch.emplace().path;
         tf::engine::Log::ClearCaptured();
         Start();
     }
     void TearDown() override {
         engine.reset();
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
     void Start() {
         tf::engine::EngineConfig config;
@@ -47,6 +47,7 @@ protected:
         return text.str();
     }
 
+    std::optional<tf::engine::ScratchFolder> scratch;
     std::filesystem::path folder;
     std::unique_ptr<tf::engine::Engine> engine;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,7 @@
 class DataFolderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-data-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = scratch.emplace().path;
         tf::Singletons::ResetAllForTests();
         tf::engine::Log::ClearCaptured();
         tf::engine::EngineConfig config;
@@ -32,7 +32,7 @@ protected:
     void TearDown() override {
         engine.reset();
         tf::Singletons::ResetAllForTests();
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
     // path is relative to the resource folder, extension included.
     void Write(const std::string& path, const std::string& text) {
@@ -46,6 +46,7 @@ protected:
         Write("Data/Localization/" + name + ".txt", text);
     }
 
+    std::optional<tf::engine::ScratchFolder> scratch;
     std::filesystem::path folder;
     std::unique_ptr<tf::engine::Engine> engine;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/PlayerData.h"
 #include "framework/ui/PanelLayouts.h"
@@ -38,16 +39,13 @@ bool Near(Color a, Color b, float tolerance = 0.08f) {
 class PanelRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-ui-shot-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
         Singletons::ResetAllForTests();
         auto made = engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
         ASSERT_NE(made, nullptr);
         backend = made.get();
         engine = std::make_unique<engine::Engine>(
             std::move(made),
-            engine::EngineConfig{.dataDir = dataDir, .resourcesDir = TICKFORGE_TEST_RESOURCES});
+            engine::EngineConfig{.dataDir = dataDir.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
         auto* cam = engine::GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->GetTransform().SetPosition({0, 0, -10});
@@ -70,7 +68,6 @@ protected:
     void TearDown() override {
         engine.reset();
         Singletons::ResetAllForTests();
-        std::filesystem::remove_all(dataDir);
     }
 
     engine::Picture Shot(const char* file) {
@@ -98,7 +95,7 @@ protected:
         EXPECT_TRUE(Near(At(shot, {270, 600}), Color::Hex(0x2A3242), 0.1f)) << "the card";
     }
 
-    std::filesystem::path dataDir;
+    engine::ScratchFolder dataDir;
     engine::SdlBackend* backend = nullptr;
     std::unique_ptr<engine::Engine> engine;
     engine::Canvas* canvas = nullptr;

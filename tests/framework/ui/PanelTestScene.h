@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/sdk/Haptics.h"
+#include "engine/storage/ScratchFolder.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/core/Singleton.h"
 #include "framework/ui/UIBuilder.h"
@@ -26,10 +27,9 @@ protected:
     static constexpr int kFramesPerSecond = 60;
 
     PanelTestScene()
-        : dataDir(FreshFolder()),
-          engine(
-              std::make_unique<engine::HeadlessBackend>(1.0 / kFramesPerSecond, engine::Vec2{540, 960}),
-              engine::EngineConfig{.seed = 3, .dataDir = dataDir, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
+        : engine(std::make_unique<engine::HeadlessBackend>(1.0 / kFramesPerSecond, engine::Vec2{540, 960}),
+                 engine::EngineConfig{
+                     .seed = 3, .dataDir = dataDir.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
         Singletons::ResetAllForTests();
         engine::Log::ClearCaptured();
         engine::Haptics::ResetForTests();
@@ -43,8 +43,6 @@ protected:
     ~PanelTestScene() override {
         Singletons::ResetAllForTests();
         engine::Haptics::ResetForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
     }
 
     void Seconds(float s) { engine.Step(static_cast<int>(s * kFramesPerSecond + 0.5f)); }
@@ -60,17 +58,10 @@ protected:
     }
     void Click(const engine::Component& button) { Tap(CentreOf(button)); }
 
-    std::filesystem::path dataDir;
+    engine::ScratchFolder dataDir;
     engine::Engine engine;
     engine::Canvas* canvas = nullptr;
     engine::EventSystem* events = nullptr;
-
-private:
-    static std::filesystem::path FreshFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-ui-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }
 };
 
 } // namespace tf::testing

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/sdk/Haptics.h"
+#include "engine/storage/ScratchFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -39,11 +40,9 @@ protected:
         Singletons::ResetAllForTests();
         AudioConfig::GetCache().clear();
         engine::Haptics::ResetForTests();
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-visuals-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
         engine::EngineConfig config;
         config.seed = 11;
-        config.dataDir = folder;
+        config.dataDir = folder.path;
         config.resourcesDir = TICKFORGE_TEST_RESOURCES;
         engine = std::make_unique<engine::Engine>(std::make_unique<engine::HeadlessBackend>(), config);
 
@@ -74,7 +73,6 @@ protected:
         AudioConfig::GetCache().clear();
         Singletons::ResetAllForTests();
         engine::Haptics::ResetForTests();
-        std::filesystem::remove_all(folder);
     }
 
     // An interface element of the canvas at a view point.
@@ -87,7 +85,7 @@ protected:
     }
     void Seconds(float s) { engine->Step(static_cast<int>(s / kFrame + 0.5f)); }
 
-    std::filesystem::path folder;
+    engine::ScratchFolder folder;
     std::unique_ptr<engine::Engine> engine;
     engine::Camera* camera = nullptr;
     CameraController* controller = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/CameraHighlightLink.h"
@@ -43,10 +44,9 @@ protected:
     static constexpr int kFlightFrames = 26; // the 0.5 s landing flight, and a frame for its completion
 
     CombatTestScene()
-        : dataDir(FreshFolder()),
-          engine(
-              std::make_unique<engine::HeadlessBackend>(kFrame),
-              engine::EngineConfig{.seed = 5, .dataDir = dataDir, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
+        : engine(std::make_unique<engine::HeadlessBackend>(kFrame),
+                 engine::EngineConfig{
+                     .seed = 5, .dataDir = dataDir.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
         Singletons::ResetAllForTests();
         MatchSounds::ClearPlayed();
         Utils::ClearFloatingTextRequests();
@@ -74,8 +74,6 @@ protected:
         MatchPauseLink::Reset();
         CameraHighlightLink::Reset();
         Singletons::ResetAllForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
     }
 
     static UnitData Record(std::string id, int damage, int health, float range, float delay, float lane,
@@ -165,19 +163,12 @@ protected:
         return *(user == User::Player ? playerWall : opponentWall)->HPController();
     }
 
-    std::filesystem::path dataDir;
+    engine::ScratchFolder dataDir;
     engine::Engine engine;
     engine::Camera* camera = nullptr;
     CombatMatchSceneController* scene = nullptr;
     WallController* opponentWall = nullptr;
     WallController* playerWall = nullptr;
-
-private:
-    static std::filesystem::path FreshFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-combat-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }
 };
 
 } // namespace tf::testing

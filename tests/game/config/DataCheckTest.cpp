@@ -1,6 +1,7 @@
 #include "game/config/DataCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "game/config/GameData.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -21,16 +23,14 @@ namespace {
 class DataCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-check-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = scratch.emplace().path;
         std::filesystem::copy(TICKFORGE_TEST_RESOURCES, folder, std::filesystem::copy_options::recursive);
         tf::GameData::Register();
     }
     void TearDown() override {
         tf::DataLoader::RegisterPart(tf::DataLoader::Step::Game, nullptr);
         tf::Singletons::ResetAllForTests();
-        std::filesystem::remove_all(folder);
+        scratch.reset();
     }
     void Edit(const std::string& path, const std::string& from, const std::string& to) {
         std::ifstream in(folder / path, std::ios::binary);
@@ -52,6 +52,7 @@ protected:
         return lines;
     }
 
+    std::optional<tf::engine::ScratchFolder> scratch;
     std::filesystem::path folder;
 };
 

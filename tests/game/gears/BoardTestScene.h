@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/sdk/Haptics.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
 #include "game/config/GameConfig.h"
@@ -68,10 +69,9 @@ protected:
     static constexpr UserBoardController::Area kRect{-6, -3.6f, 12, 7.2f};
 
     explicit BoardTestScene(double frame = kFrame)
-        : dataDir(FreshFolder()),
-          engine(std::make_unique<engine::HeadlessBackend>(frame),
+        : engine(std::make_unique<engine::HeadlessBackend>(frame),
                  engine::EngineConfig{
-                     .seed = 11, .dataDir = dataDir, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
+                     .seed = 11, .dataDir = dataDir.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
         Singletons::ResetAllForTests();
         MatchSounds::ClearPlayed();
         Utils::ClearFloatingTextRequests();
@@ -93,8 +93,6 @@ protected:
         for (auto& entry : engine::Log::Captured())
             if (entry.level >= spdlog::level::err) ADD_FAILURE() << "logged: " << entry.message;
         Singletons::ResetAllForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
     }
 
     static UnitData Unit(std::string id, int damage, int damagePerLevel, int health, int healthPerLevel,
@@ -138,16 +136,9 @@ protected:
 
     void Steps(int count) { engine.Step(kFramesPerStep * count); }
 
-    std::filesystem::path dataDir;
+    engine::ScratchFolder dataDir;
     engine::Engine engine;
     FakeCombatScene scene;
-
-private:
-    static std::filesystem::path FreshFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-board-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }
 };
 
 } // namespace tf::testing

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/Database.h"
 #include "game/arena/ArenaController.h"
@@ -21,12 +22,6 @@ const char* Name(User user) {
     return user == User::Player ? "Player" : "Opponent";
 }
 
-std::filesystem::path FreshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tickforge-match-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
-
 // Writes down every event of the match controller as it is raised, with the side on turn. The save
 // (arena progress) lives in a folder of its own.
 class CombatMatchControllerTest : public ::testing::Test {
@@ -43,11 +38,7 @@ protected:
             [this](User winner) { log.push_back(std::string("CombatEnd ") + Name(winner)); });
         match.onMatchEnd.Add([this](User winner) { log.push_back(std::string("MatchEnd ") + Name(winner)); });
     }
-    ~CombatMatchControllerTest() override {
-        Singletons::ResetAllForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
-    }
+    ~CombatMatchControllerTest() override { Singletons::ResetAllForTests(); }
 
     // Both sides end their turns in strict alternation, the side on turn first.
     void PlayBoardPhase() {
@@ -59,9 +50,9 @@ protected:
 
     // Every test starts over with a new controller.
     CombatMatchController& match;
-    std::filesystem::path dataDir = FreshFolder();
+    engine::ScratchFolder dataDir;
     engine::Engine engine{std::make_unique<engine::HeadlessBackend>(),
-                          engine::EngineConfig{.dataDir = dataDir}};
+                          engine::EngineConfig{.dataDir = dataDir.path}};
     std::vector<std::string> log;
 };
 
