@@ -1,12 +1,13 @@
 #include "framework/ui/UIArt.h"
 
+#include "engine/render/PictureCache.h"
+
 #include "engine/render/Painter.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 namespace tf {
 
@@ -25,14 +26,12 @@ std::string Key(const char* kind, Vec2 size, float radius, Color fill, Color rim
 
 template <class Paint>
 PicturePtr Cached(const std::string& key, Vec2 size, const Paint& paint) {
-    static std::unordered_map<std::string, PicturePtr> cache;
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
-    Picture picture(std::max(1, static_cast<int>(std::lround(size.x))),
-                    std::max(1, static_cast<int>(std::lround(size.y))));
-    paint(picture);
-    auto made = std::make_shared<const Picture>(std::move(picture));
-    cache.emplace(key, made);
-    return made;
+    return engine::PictureCache::GetOrCreate("ui|" + key, [&] {
+        Picture picture(std::max(1, static_cast<int>(std::lround(size.x))),
+                        std::max(1, static_cast<int>(std::lround(size.y))));
+        paint(picture);
+        return picture;
+    });
 }
 
 Color Lighter(Color c, float amount) {

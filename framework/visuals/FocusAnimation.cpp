@@ -24,12 +24,19 @@ constexpr float kTweenSeconds = 0.5f;
 constexpr float kHoldSeconds = 2;
 constexpr float kFocusScale = 2;
 
-ICameraHighlight* Highlight() {
-    return engine::Engine::Current().world.FindObjectOfType<ICameraHighlight>();
+// The scene's camera highlight, searched for once per animation and then held by handle: the wait
+// looks at it every frame, and it goes with its scene.
+Ref<engine::Component> FindHighlight() {
+    return dynamic_cast<engine::Component*>(
+        engine::Engine::Current().world.FindObjectOfType<ICameraHighlight>());
 }
 
-bool IsScreenBusy() {
-    ICameraHighlight* highlight = Highlight();
+ICameraHighlight* Highlight(const Ref<engine::Component>& found) {
+    return dynamic_cast<ICameraHighlight*>(found.Get());
+}
+
+bool IsScreenBusy(const Ref<engine::Component>& found) {
+    ICameraHighlight* highlight = Highlight(found);
     return (highlight && highlight->IsAnimating()) || SceneCache::Instance().IsAnyPanelOpen();
 }
 
@@ -38,10 +45,11 @@ engine::Wait WhileRunning(TweenHandle tween) {
 }
 
 engine::Routine Focus(Ref<GameObject> element, std::function<void()> callback) {
-    if (!element || !Highlight()) co_return;
+    Ref<engine::Component> found = FindHighlight();
+    if (!element || !found) co_return;
     for (float quiet = 0; quiet < kQuietSeconds;) {
         co_await engine::NextFrame();
-        if (!IsScreenBusy()) quiet += engine::Time::UnscaledDeltaTime();
+        if (!IsScreenBusy(found)) quiet += engine::Time::UnscaledDeltaTime();
     }
     CameraController* controller = CameraController::Instance();
     engine::Camera* camera = controller ? controller->GetCamera() : nullptr;
@@ -51,7 +59,7 @@ engine::Routine Focus(Ref<GameObject> element, std::function<void()> callback) {
     engine::Vec3 centre = camera->ViewportToScreenPoint({0.5f, 0.5f, 0});
     centre.z = home.z;
     const char token = 0; // lives in this routine's frame, so its address is this animation's own
-    if (ICameraHighlight* highlight = Highlight()) highlight->AddBlocker(&token);
+    if (ICameraHighlight* highlight = Highlight(found)) highlight->AddBlocker(&token);
     SetInputState(false);
 
     Tween::Move(element, centre, kTweenSeconds).SetEase(Ease::OutQuart).SetRealTime();
@@ -64,7 +72,7 @@ engine::Routine Focus(Ref<GameObject> element, std::function<void()> callback) {
     }
 
     SetInputState(true);
-    if (ICameraHighlight* highlight = Highlight()) highlight->RemoveBlocker(&token);
+    if (ICameraHighlight* highlight = Highlight(found)) highlight->RemoveBlocker(&token);
     if (element && callback) callback();
 }
 
