@@ -45,6 +45,10 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // Calls visit with each of them in turn, without making the list: for code run on every element
+    // every frame.
+    template <class T, class Visit>
+    void ForEachComponent(const Visit& visit) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
@@ -115,12 +119,17 @@ T* GameObject::GetComponent() const {
     return nullptr;
 }
 
+template <class T, class Visit>
+void GameObject::ForEachComponent(const Visit& visit) const {
+    for (auto& c : components)
+        if (!c->destroying)
+            if (auto* t = ComponentAs<T>(c.get())) visit(*t);
+}
+
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components)
-        if (!c->destroying)
-            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     return out;
 }
 

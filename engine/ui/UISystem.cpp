@@ -25,11 +25,11 @@ struct Branch {
 template <class Visit>
 void Walk(GameObject& object, Branch branch, const Visit& visit) {
     if (!object.ActiveSelf()) return;
-    for (auto* group : object.GetComponents<CanvasGroup>())
-        if (group->IsEnabled()) {
-            branch.alpha *= group->alpha;
-            branch.blocksRaycasts = branch.blocksRaycasts && group->blocksRaycasts;
-        }
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.IsEnabled()) return;
+        branch.alpha *= group.alpha;
+        branch.blocksRaycasts = branch.blocksRaycasts && group.blocksRaycasts;
+    });
     visit(object, branch);
     if (auto* mask = object.GetComponent<RectMask>(); mask && mask->IsEnabled())
         if (auto* rect = RectTransform::Of(object)) {
@@ -77,9 +77,9 @@ void UISystem::Add(Canvas& canvas) {
         Engine::Current().System<RenderSystem>().onDrawScreen.Add([this](Graphics& g) { Draw(g); });
 }
 
-std::vector<Canvas*> UISystem::RootCanvases() {
+const std::vector<Canvas*>& UISystem::RootCanvases() {
     std::erase_if(canvases, [](const Ref<Canvas>& c) { return !c; });
-    std::vector<Canvas*> roots;
+    roots.clear();
     for (auto& ref : canvases)
         if (Canvas* c = ref.Get(); c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
@@ -109,8 +109,8 @@ void UISystem::Draw(Graphics& graphics) {
         Walk(canvas->GetGameObject(), {}, [&](GameObject& object, const Branch& branch) {
             if (branch.alpha <= 0) return;
             if (branch.clip && (branch.clip->width <= 0 || branch.clip->height <= 0)) return;
-            for (auto* graphic : object.GetComponents<Graphic>()) {
-                if (!graphic->IsEnabled()) continue;
+            object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+                if (!graphic.IsEnabled()) return;
                 if (branch.clip != applied) {
                     applied = branch.clip;
                     if (applied)
@@ -119,8 +119,8 @@ void UISystem::Draw(Graphics& graphics) {
                         graphics.ResetClip();
                 }
                 UIDrawContext context{graphics, branch.alpha, branch.clip};
-                graphic->Draw(context);
-            }
+                graphic.Draw(context);
+            });
         });
     if (applied) graphics.ResetClip();
 }
@@ -130,9 +130,10 @@ std::vector<Graphic*> UISystem::Raycast(Vec2 point) {
     for (Canvas* canvas : RootCanvases())
         Walk(canvas->GetGameObject(), {}, [&](GameObject& object, const Branch& branch) {
             if (!branch.blocksRaycasts || (branch.clip && !branch.clip->Contains(point))) return;
-            for (auto* graphic : object.GetComponents<Graphic>())
-                if (graphic->IsEnabled() && graphic->raycastTarget && graphic->Contains(point))
-                    hits.push_back(graphic);
+            object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+                if (graphic.IsEnabled() && graphic.raycastTarget && graphic.Contains(point))
+                    hits.push_back(&graphic);
+            });
         });
     std::reverse(hits.begin(), hits.end());
     return hits;

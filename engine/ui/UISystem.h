@@ -20,8 +20,8 @@ class UISystem : public EngineSystem {
 public:
     void Add(Canvas& canvas);
     void Add(LayoutGroup& layout);
-    // Root canvases in drawing order.
-    std::vector<Canvas*> RootCanvases();
+    // Root canvases in drawing order; valid until the next call.
+    const std::vector<Canvas*>& RootCanvases();
     // Fits the root canvases to the screen and lays out the layout groups, top down.
     void Refresh();
     void Draw(Graphics& graphics);
@@ -32,6 +32,7 @@ public:
 
 private:
     std::vector<Ref<Canvas>> canvases;
+    std::vector<Canvas*> roots; // kept to list them without allocating
     std::vector<Ref<LayoutGroup>> layouts;
     std::vector<LayoutGroup*> activeLayouts; // kept to lay out without allocating
     ScopedConnection drawConnection;
