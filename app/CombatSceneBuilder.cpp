@@ -17,6 +17,7 @@
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
 #include "game/combat/CombatMatchSceneController.h"
+#include "game/combat/CombatPhysics.h"
 #include "game/combat/WallController.h"
 #include "game/combat/WallTemplates.h"
 #include "game/config/GameConfig.h"
@@ -130,7 +131,7 @@ void RegisterCombatScene(engine::Engine& engine, const BoardPlayers& players) {
 
 void BuildCombatScene(const BoardPlayers& players) {
     auto& engine = engine::Engine::Current();
-    engine.System<engine::PhysicsWorld>();
+    engine.System<engine::PhysicsWorld>().Configure(kCombatPhysics);
     const GameConfig& config = GameConfig::Get();
     GearHolderContextUI* holderPanels[L::HolderCount] = {};
     {

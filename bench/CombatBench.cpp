@@ -7,6 +7,7 @@
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/CombatMatchSceneController.h"
+#include "game/combat/CombatPhysics.h"
 #include "game/combat/HPController.h"
 #include "game/combat/MatchPauseLink.h"
 #include "game/combat/WallController.h"
@@ -44,6 +45,7 @@ public:
 
     explicit CombatInFullSwing(bool chooseInFormation) {
         Singletons::ResetAllForTests();
+        physics.Configure(kCombatPhysics);
         auto& config = GameConfig::Get();
         config.TurnsPerArena = {1};
         config.SuddenDeathTime = 1e6f;

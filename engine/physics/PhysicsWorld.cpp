@@ -51,9 +51,12 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::CreateWorld() {
     world = std::make_unique<b2World>(b2Vec2(0, 0));
     world->SetContactListener(collector.get());
-    // Nothing moves far enough in one step to pass through a collider, and the search for the time of
-    // impact walks every contact every step: a sixth of a crowded step.
-    world->SetContinuousPhysics(false);
+    world->SetContinuousPhysics(settings.continuous);
+}
+
+void PhysicsWorld::Configure(const Settings& chosen) {
+    settings = chosen;
+    world->SetContinuousPhysics(settings.continuous);
 }
 
 int PhysicsWorld::BodyCount() const {
@@ -67,7 +70,7 @@ void PhysicsWorld::FixedStep(float dt) {
         body->BeginMove(dt);
 
     stepping = true;
-    world->Step(dt, kVelocityIterations, kPositionIterations);
+    world->Step(dt, settings.velocityIterations, settings.positionIterations);
     stepping = false;
 
     for (auto* body : moves)
@@ -120,6 +123,7 @@ void PhysicsWorld::SceneUnloaded() {
         body->DestroyBody(*world);
     moves.clear();
     contacts.clear();
+    settings = {};
     CreateWorld();
     for (auto* body : bodies)
         body->CreateBody(*world);

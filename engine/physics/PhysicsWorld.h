@@ -30,10 +30,14 @@ struct RaycastHit2D {
 // keeps the 3D colliders that Physics::Raycast tests.
 class PhysicsWorld final : public EngineSystem {
 public:
-    // Half Box2D's usual: crowds of circles pushing on flat ground need no exact stacking, and the
-    // solver is most of a crowded step.
-    static constexpr int kVelocityIterations = 4;
-    static constexpr int kPositionIterations = 2;
+    // How the solver works. Every scene starts from Box2D's usual settings and sets what it needs once
+    // it is built.
+    struct Settings {
+        int velocityIterations = 8;
+        int positionIterations = 3;
+        // The time-of-impact pass, which keeps fast bodies from passing through thin ones.
+        bool continuous = true;
+    };
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -48,10 +52,14 @@ public:
     // The nearest simulated collider along the ray; shapes the ray starts inside are not hit.
     std::optional<RaycastHit2D> Raycast2D(Vec2 origin, Vec2 direction, float distance) const;
 
+    void Configure(const Settings& settings);
+    const Settings& CurrentSettings() const { return settings; }
+
     int BodyCount() const;
     const std::vector<Collider*>& Colliders3D() const { return colliders3D; }
 
 private:
+    Settings settings;
     friend class Rigidbody2D;
     friend class Collider2D;
     friend class Collider;

@@ -109,4 +109,22 @@ TEST_F(PhysicsTest, BodiesKeptAcrossASceneLoadCarryOnAndTheRestAreGone) {
     EXPECT_EQ(Physics().OverlapCircle(At(kept), 0.1f).size(), 1u);
 }
 
+TEST_F(PhysicsTest, SolverSettingsLastAsLongAsTheSceneThatChoseThem) {
+    engine.scenes.Register("crowd", [] {
+        Engine::Current().System<PhysicsWorld>().Configure(
+            {.velocityIterations = 4, .positionIterations = 2, .continuous = false});
+    });
+    engine.scenes.Register("plain", [] {});
+    engine.scenes.LoadScene("crowd");
+    engine.Step();
+    EXPECT_EQ(Physics().CurrentSettings().velocityIterations, 4);
+    EXPECT_FALSE(Physics().CurrentSettings().continuous);
+
+    engine.scenes.LoadScene("plain");
+    engine.Step();
+    EXPECT_EQ(Physics().CurrentSettings().velocityIterations, PhysicsWorld::Settings{}.velocityIterations);
+    EXPECT_EQ(Physics().CurrentSettings().positionIterations, PhysicsWorld::Settings{}.positionIterations);
+    EXPECT_TRUE(Physics().CurrentSettings().continuous);
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "framework/core/Singleton.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
+#include "game/combat/CombatPhysics.h"
 #include "game/combat/HPController.h"
 #include "game/combat/MatchPauseLink.h"
 #include "game/combat/WallController.h"
@@ -53,7 +54,7 @@ protected:
         MatchPauseLink::Reset();
         CameraHighlightLink::Reset();
         engine::Log::ClearCaptured();
-        engine.System<engine::PhysicsWorld>();
+        engine.System<engine::PhysicsWorld>().Configure(kCombatPhysics);
 
         auto& config = GameConfig::Get();
         config.Rounds = 3;
