@@ -91,7 +91,7 @@ Autoplay::Autoplay(engine::Engine& engine, int matches)
       })),
       series(engine, matches,
              {.whilePlaying = [this] { Play(); },
-              .afterEachMatch = [this](std::optional<User>) { gesture.clear(); }}) {}
+              .afterEachMatch = [this](std::optional<User>, double) { gesture.clear(); }}) {}
 
 void Autoplay::Play() {
     if (!gesture.empty()) {

@@ -33,7 +33,7 @@ bool MatchSeries::AllFinished() const {
 void MatchSeries::FinishMatch(std::optional<User> winner) {
     if (nextMatchAt) return;
     results.push_back(winner);
-    if (hooks.afterEachMatch) hooks.afterEachMatch(winner);
+    if (hooks.afterEachMatch) hooks.afterEachMatch(winner, engine.time.time - matchStart);
     nextMatchAt = engine.time.time + kPauseBetweenMatches;
 }
 

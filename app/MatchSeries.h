@@ -18,7 +18,8 @@ public:
     struct Hooks {
         std::function<void()> beforeEachMatch; // just before the scene is loaded for a match
         std::function<void()> whilePlaying;    // at the end of every frame while a match runs
-        std::function<void(std::optional<User>)> afterEachMatch; // its winner, none at the time limit
+        // Its winner (none at the time limit) and its length in game seconds.
+        std::function<void(std::optional<User>, double)> afterEachMatch;
     };
 
     // A match that has not ended after this much game time counts as unfinished.
@@ -33,8 +34,6 @@ public:
     // The winner of every match played, none for one stopped at the time limit.
     const std::vector<std::optional<User>>& Results() const { return results; }
     bool AllFinished() const;
-    // Game time when the current or the last match started.
-    double MatchStartTime() const { return matchStart; }
 
 private:
     void OnEndOfFrame();

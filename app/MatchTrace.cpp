@@ -52,7 +52,6 @@ MatchTrace::MatchTrace(engine::Engine& engine, std::ostream& out, uint64_t seed)
         Line line = Event("combat_end");
         line["winner"] = Side(winner);
         Write(std::move(line));
-        landed.clear();
     }));
     match.emplace_back(controller.onMatchEnd.Add([this](User winner) {
         auto& m = CombatMatchController::Instance();
@@ -64,7 +63,6 @@ MatchTrace::MatchTrace(engine::Engine& engine, std::ostream& out, uint64_t seed)
     }));
     match.emplace_back(engine.onEndOfFrame.Add([this] {
         if (matchStarted) WriteMatchStart();
-        FindLandedUnits();
     }));
 }
 
@@ -90,7 +88,6 @@ void MatchTrace::OnRoundStart(bool bonus) {
         // A new match in a new scene: its inputs, walls and timer are there now.
         starting = true;
         turnsSeen.clear();
-        landed.clear();
         ConnectScene();
     }
     turnsSeen.clear();
@@ -150,6 +147,7 @@ void MatchTrace::ConnectScene() {
     CombatMatchSceneController* combat = CombatMatchSceneController::Instance();
     if (!combat) return;
     scene.emplace_back(combat->onSuddenDeath.Add([this] { Write(Event("sudden_death")); }));
+    scene.emplace_back(combat->onUnitLanded.Add([this](UnitBaseAI& unit) { OnUnitLanded(unit); }));
     for (WallController* wall : {combat->PlayerWall.Get(), combat->OpponentWall.Get()}) {
         HPController* hp = wall ? wall->HPController() : nullptr;
         if (!hp) continue;
@@ -213,22 +211,16 @@ void MatchTrace::Listen(BoardActivity& activity) {
     }));
 }
 
-void MatchTrace::FindLandedUnits() {
-    CombatMatchSceneController* combat = CombatMatchSceneController::Instance();
-    if (!combat || !combat->CombatActive) return;
-    for (User side : {User::Player, User::Opponent})
-        for (auto& ref : combat->GetUnits(side)) {
-            UnitBaseAI* unit = ref.Get();
-            if (!unit || !landed.insert(unit->Handle().Packed()).second) continue;
-            Line line = Event("unit_landed");
-            line["side"] = Side(side);
-            line["id"] = unit->UnitData() ? unit->UnitData()->Id : unit->id;
-            UserBoardController* board = boards[side].Get();
-            line["level"] = board && unit->UnitData() ? board->GetUnitLevel(unit->UnitData()->Id) : 0;
-            line["hp"] = unit->HPController() ? unit->HPController()->GetCurrentMaxHP() : 0;
-            line["damage"] = unit->GetFinalDamage();
-            Write(std::move(line));
-        }
+void MatchTrace::OnUnitLanded(UnitBaseAI& unit) {
+    User side = unit.User();
+    Line line = Event("unit_landed");
+    line["side"] = Side(side);
+    line["id"] = unit.UnitData() ? unit.UnitData()->Id : unit.id;
+    UserBoardController* board = boards[side].Get();
+    line["level"] = board && unit.UnitData() ? board->GetUnitLevel(unit.UnitData()->Id) : 0;
+    line["hp"] = unit.HPController() ? unit.HPController()->GetCurrentMaxHP() : 0;
+    line["damage"] = unit.GetFinalDamage();
+    Write(std::move(line));
 }
 
 bool TraceFile::Open(engine::Engine& engine, const std::filesystem::path& to, uint64_t seed) {

@@ -13,7 +13,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace tf::engine {
@@ -22,6 +21,7 @@ class Engine;
 
 namespace tf {
 class BoardActivity;
+class UnitBaseAI;
 class UserBoardController;
 } // namespace tf
 
@@ -29,9 +29,8 @@ namespace tf::app {
 
 // Writes what happens in every match as JSON lines: one object per event, each with the game time "t"
 // and the event name "ev" first (the format is in README.md, "Event trace"). It listens to the match's
-// events, to both board inputs, to the walls and the sudden-death timer, and looks for newly landed
-// units at the end of every frame. Nothing here takes part in the game, so a run traces the same with
-// or without it.
+// events, to both board inputs, to the walls, the sudden-death timer and the units' landings. Nothing
+// here takes part in the game, so a run traces the same with or without it.
 class MatchTrace {
 public:
     MatchTrace(engine::Engine& engine, std::ostream& out, uint64_t seed);
@@ -50,7 +49,7 @@ private:
     void OnTurnChange(const char* name);
     void ConnectScene();
     void Listen(BoardActivity& activity);
-    void FindLandedUnits();
+    void OnUnitLanded(UnitBaseAI& unit);
 
     engine::Engine& engine;
     std::ostream& out;
@@ -61,7 +60,6 @@ private:
     bool matchStarted = false;
     std::vector<Line> held;
     std::map<User, int> turnsSeen;
-    std::unordered_set<uint64_t> landed;
     std::map<User, engine::Ref<UserBoardController>> boards;
     std::vector<engine::ScopedConnection> match;
     std::vector<engine::ScopedConnection> scene;

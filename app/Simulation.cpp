@@ -20,47 +20,33 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <unordered_set>
 
 namespace tf::app {
 
 namespace {
 
-// Counts what a match comes to, from the match's events and the units that land.
+// Counts what a match comes to: its units as they land, and its end.
 class MatchRecorder {
 public:
-    MatchRecorder(engine::Engine& engine, std::vector<SimulatedMatch>& out) : engine(engine), out(out) {
-        auto& match = CombatMatchController::Instance();
-        start = match.onMatchStart.Add([this] {
+    explicit MatchRecorder(std::vector<SimulatedMatch>& out) : out(out) {
+        start = CombatMatchController::Instance().onMatchStart.Add([this] {
             current = SimulatedMatch{};
-            startedAt = this->engine.time.time;
-            landed.clear();
+            if (auto* combat = CombatMatchSceneController::Instance())
+                landed = combat->onUnitLanded.Add([this](UnitBaseAI& unit) { ++current.units[unit.User()]; });
         });
     }
 
-    void CountLandedUnits() {
-        CombatMatchSceneController* combat = CombatMatchSceneController::Instance();
-        if (!combat || !combat->CombatActive) return;
-        for (User side : {User::Player, User::Opponent})
-            for (auto& ref : combat->GetUnits(side))
-                if (UnitBaseAI* unit = ref.Get(); unit && landed.insert(unit->Handle().Packed()).second)
-                    ++current.units[side];
-    }
-
-    void Finish(std::optional<User> winner) {
+    void Finish(std::optional<User> winner, double gameSeconds) {
         current.winner = winner;
         current.rounds = CombatMatchController::Instance().GetTotalRoundCount();
-        current.gameSeconds = engine.time.time - startedAt;
+        current.gameSeconds = gameSeconds;
         out.push_back(current);
     }
 
 private:
-    engine::Engine& engine;
     std::vector<SimulatedMatch>& out;
     SimulatedMatch current;
-    double startedAt = 0;
-    std::unordered_set<uint64_t> landed;
-    engine::ScopedConnection start;
+    engine::ScopedConnection start, landed;
 };
 
 std::pair<double, double> Wilson(int wins, int n) {
@@ -168,13 +154,12 @@ int RunSimulation(const Options& options, engine::EngineConfig config) {
     TraceFile trace;
     if (!trace.Open(engine, options.trace, options.seed)) return 1;
     std::vector<SimulatedMatch> played;
-    MatchRecorder recorder(engine, played);
+    MatchRecorder recorder(played);
     int arena = std::max(0, options.arena);
-    MatchSeries series(
-        engine, options.matches,
-        {.beforeEachMatch = [arena] { ArenaController::Instance().SetProgress(arena, 0); },
-         .whilePlaying = [&recorder] { recorder.CountLandedUnits(); },
-         .afterEachMatch = [&recorder](std::optional<User> winner) { recorder.Finish(winner); }});
+    MatchSeries series(engine, options.matches,
+                       {.beforeEachMatch = [arena] { ArenaController::Instance().SetProgress(arena, 0); },
+                        .afterEachMatch = [&recorder](std::optional<User> winner,
+                                                      double seconds) { recorder.Finish(winner, seconds); }});
     auto started = std::chrono::steady_clock::now();
     // Hundreds of matches would each log their strategies; errors still show.
     auto level = spdlog::get_level();

@@ -14,9 +14,6 @@ public:
     struct Id {
         uint32_t index = 0;
         uint32_t generation = 0;
-
-        // One number per object ever made, for sets of objects seen.
-        uint64_t Packed() const { return uint64_t{index} << 32 | generation; }
     };
 
     static Id Allocate(Object* object);

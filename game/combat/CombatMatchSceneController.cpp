@@ -175,6 +175,7 @@ void CombatMatchSceneController::Land(UnitBaseAI& unit, GameObject* trail) {
     unit.Body2D()->SetSimulated(true);
     unit.SetState(UnitBaseAI::State::GotoTarget);
     SpawnAI[unit.User()].emplace_back(&unit);
+    onUnitLanded.Raise(unit);
 }
 
 void CombatMatchSceneController::OnRoundStart(bool bonus) {

@@ -28,6 +28,7 @@ class WallController;
 class CombatMatchSceneController : public SceneSingleton<CombatMatchSceneController>, public CombatScene {
 public:
     using OnSuddenDeath = engine::Event<>;
+    using OnUnitLanded = engine::Event<UnitBaseAI&>;
     using UnitList = std::vector<engine::Ref<UnitBaseAI>>;
 
     static constexpr float kViewTime = 0.5f;
@@ -44,6 +45,8 @@ public:
 
     // Once per combat, on the frame the timer crosses zero.
     OnSuddenDeath onSuddenDeath;
+    // A unit reached the field and joined its side.
+    OnUnitLanded onUnitLanded;
     bool CombatActive = false;
     // Negative once sudden death has begun.
     float SuddenDeathTimer = 0;

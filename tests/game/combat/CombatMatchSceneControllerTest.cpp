@@ -183,6 +183,8 @@ TEST_F(CombatMatchSceneControllerTest, UnitsLandInTheirLaneAndJoinTheirListOnLan
     UnitTemplates::Register(engine.templates,
                             {GameData::Get().GetUnitData("front"), GameData::Get().GetUnitData("back")});
     StartCombat();
+    std::vector<UnitBaseAI*> announced;
+    auto landings = scene->onUnitLanded.Add([&](UnitBaseAI& unit) { announced.push_back(&unit); });
     struct Case {
         const char* id;
         User user;
@@ -195,9 +197,12 @@ TEST_F(CombatMatchSceneControllerTest, UnitsLandInTheirLaneAndJoinTheirListOnLan
         scene->SpawnUnit(c.id, c.user, {3, -30, -6}, 0, 1);
         engine.Step(10);
         EXPECT_EQ(scene->GetUnits(c.user).size(), before) << "not while flying";
+        size_t told = announced.size();
         engine.Step(kFlightFrames - 10);
         ASSERT_EQ(scene->GetUnits(c.user).size(), before + 1);
         UnitBaseAI* unit = scene->GetUnits(c.user).back().Get();
+        ASSERT_EQ(announced.size(), told + 1);
+        EXPECT_EQ(announced.back(), unit) << "the landing is announced once, with the unit";
         engine::Vec3 at = unit->GetTransform().Position();
         EXPECT_NEAR(at.y, c.y, 1e-3);
         EXPECT_NEAR(at.x, 0, 1e-3);
