@@ -51,16 +51,11 @@ Vec2 ScreenOf(Vec3 world) {
 std::optional<Cell> FreeCellByTheTicker(const UserBoardController& board) {
     const BoardData& data = board.Data;
     Cell ticker = board.GetTickerPosition();
+    TickingGearController::GearSet group;
+    TickingGearController::GetGearsConnectedTo(data, ticker.x, ticker.y, group);
     std::array<std::array<bool, BoardData::Height>, BoardData::Width> inGroup{};
-    std::vector<Cell> open{ticker};
-    while (!open.empty()) {
-        Cell c = open.back();
-        open.pop_back();
-        if (!BoardData::IsValid(c.x, c.y) || inGroup[c.x][c.y] || !data.Get(c.x, c.y)) continue;
-        inGroup[c.x][c.y] = true;
-        for (Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}})
-            open.push_back({c.x + step.x, c.y + step.y});
-    }
+    for (GearController* gear : group)
+        if (std::optional<Cell> cell = data.Find(*gear)) inGroup[cell->x][cell->y] = true;
     auto touchesGroup = [&](int x, int y) {
         for (Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}})
             if (BoardData::IsValid(x + step.x, y + step.y) && inGroup[x + step.x][y + step.y]) return true;
@@ -166,15 +161,11 @@ bool Autoplay::BuyFromHolder() {
 
 bool Autoplay::MergeOnBoard() {
     UserBoardController& board = *PlayerBoardInputController::Instance()->UserBoardController;
-    std::vector<GearController*> gears = board.GetAllGears();
-    for (GearController* target : gears)
-        for (GearController* dropped : gears)
-            if (target != dropped && dropped->IsMovable() && target->CanMerge(*dropped)) {
-                Drag(ScreenOf(dropped->GetTransform().Position()),
-                     ScreenOf(target->GetTransform().Position()));
-                return true;
-            }
-    return false;
+    auto pair = board.Data.FindMergePair();
+    if (!pair) return false;
+    auto [target, dropped] = *pair;
+    Drag(ScreenOf(dropped->GetTransform().Position()), ScreenOf(target->GetTransform().Position()));
+    return true;
 }
 
 bool Autoplay::PressReady() {

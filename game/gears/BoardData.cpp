@@ -38,9 +38,21 @@ bool BoardData::Remove(int x, int y) {
 }
 
 GearController* BoardData::GetMerge(const GearController& gear) const {
-    for (GearController* candidate : GetAllGears())
-        if (candidate->CanMerge(gear)) return candidate;
+    // Without listing the gears first: a dragged gear asks every frame.
+    for (const auto& column : grid)
+        for (const auto& cell : column)
+            if (GearController* candidate = cell.Get(); candidate && candidate->CanMerge(gear))
+                return candidate;
     return nullptr;
+}
+
+std::optional<std::pair<GearController*, GearController*>> BoardData::FindMergePair() const {
+    std::vector<GearController*> gears = GetAllGears();
+    for (GearController* staying : gears)
+        for (GearController* dropped : gears)
+            if (staying != dropped && dropped->IsMovable() && staying->CanMerge(*dropped))
+                return std::pair{staying, dropped};
+    return std::nullopt;
 }
 
 Cell BoardData::GetClosestEmpty(int x, int y) const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tf {
@@ -35,6 +36,9 @@ public:
     std::optional<Cell> Find(const GearController& gear) const;
     // The first gear in scan order that can take the given one.
     GearController* GetMerge(const GearController& gear) const;
+    // The first two gears on the board that merge, in scan order: the one that stays, and the movable
+    // one dropped on it.
+    std::optional<std::pair<GearController*, GearController*>> FindMergePair() const;
     // The given cell when empty, else the nearest empty one; the given cell itself on a full board.
     Cell GetClosestEmpty(int x, int y) const;
     // Every gear, scanning x outer and y inner.

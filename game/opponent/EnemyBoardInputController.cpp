@@ -17,7 +17,6 @@
 #include "game/match/MatchSounds.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 
 namespace tf {
@@ -178,12 +177,6 @@ void EnemyBoardInputController::Place(const GearData& record, const GearList& ge
     GearController* anchor = nullptr;
     if (Random::Shared().Value() > strategy.SpawnAtTickerChance && !gears.empty())
         anchor = gears[static_cast<size_t>(Random::Shared().Range(0, static_cast<int>(gears.size())))].Get();
-    else
-        for (auto& candidate : gears)
-            if (IsTicker(candidate.Get())) {
-                anchor = candidate.Get();
-                break;
-            }
     Cell from = anchor ? board.GetGridPosition(*anchor) : board.GetTickerPosition();
     Cell cell = board.Data.GetClosestEmpty(from.x, from.y);
     if (!board.Data.IsEmpty(cell.x, cell.y)) {
@@ -246,19 +239,11 @@ void EnemyBoardInputController::FakeMove(GearController& gear, Vec3 from, Vec3 t
 
 engine::Routine EnemyBoardInputController::MergeExisting() {
     if (!UserBoardController) co_return;
-    std::vector<GearController*> gears = UserBoardController->GetAllGears();
-    std::vector<std::pair<GearController*, GearController*>> mergePairs;
-    std::vector<bool> paired(gears.size(), false);
-    for (size_t i = 0; i < gears.size(); ++i)
-        for (size_t j = 0; j < gears.size(); ++j)
-            if (i != j && !paired[i] && !paired[j] && gears[i]->CanMerge(*gears[j])) {
-                mergePairs.emplace_back(gears[i], gears[j]);
-                paired[i] = paired[j] = true;
-            }
-    if (static_cast<int>(gears.size()) < strategy.MergeMinimumPieces) co_return;
+    if (static_cast<int>(UserBoardController->GetAllGears().size()) < strategy.MergeMinimumPieces) co_return;
     if (Random::Shared().Value() >= strategy.MergeChance) co_return;
-    if (mergePairs.empty()) co_return;
-    Ref<GearController> staying(mergePairs.front().first), merged(mergePairs.front().second);
+    auto pair = UserBoardController->Data.FindMergePair();
+    if (!pair) co_return;
+    Ref<GearController> staying(pair->first), merged(pair->second);
     co_await engine::WaitSeconds(RandomWaitSeconds());
     if (!UserBoardController || !staying || !merged) co_return;
     Cell from = UserBoardController->GetGridPosition(*merged);
@@ -280,19 +265,9 @@ engine::Routine EnemyBoardInputController::MergeExisting() {
 
 std::vector<GearController*> EnemyBoardInputController::CutOffGears(const GearList& gears,
                                                                     Cell tickerCell) const {
-    const BoardData& board = UserBoardController->Data;
-    std::array<std::array<bool, BoardData::Height>, BoardData::Width> visited{};
-    std::vector<GearController*> connectedGears;
-    std::vector<Cell> open{tickerCell};
-    while (!open.empty()) {
-        Cell c = open.back();
-        open.pop_back();
-        if (!BoardData::IsValid(c.x, c.y) || visited[c.x][c.y] || !board.Get(c.x, c.y)) continue;
-        visited[c.x][c.y] = true;
-        connectedGears.push_back(board.Get(c.x, c.y));
-        for (Cell step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}})
-            open.push_back({c.x + step.x, c.y + step.y});
-    }
+    TickingGearController::GearSet connectedGears;
+    TickingGearController::GetGearsConnectedTo(UserBoardController->Data, tickerCell.x, tickerCell.y,
+                                               connectedGears);
     std::vector<GearController*> cutOff;
     for (auto& ref : gears)
         if (GearController* gear = ref.Get())
