@@ -2,10 +2,8 @@
 
 #include "app/CombatSceneBuilder.h"
 #include "engine/core/Log.h"
-#include "framework/contextui/FloatingText.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/match/CombatMatchController.h"
-#include "game/match/MatchSounds.h"
 
 namespace tf::app {
 
@@ -46,9 +44,6 @@ void MatchSeries::OnEndOfFrame() {
             done = true;
             engine.RequestQuit();
         } else {
-            // What the match's effects kept for tests would only pile up over many matches.
-            MatchSounds::ClearPlayed();
-            Utils::ClearFloatingTextRequests();
             LoadMatch();
         }
         return;

@@ -15,7 +15,6 @@
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
 #include "game/match/CombatMatchController.h"
-#include "game/match/MatchSounds.h"
 #include "game/units/UnitBaseAI.h"
 #include "game/units/UnitProjectileController.h"
 #include "game/units/UnitTemplates.h"
@@ -124,11 +123,7 @@ public:
     }
     int Bodies() const { return physics.BodyCount(); }
 
-    void Step() {
-        engine.Step(1);
-        // The sounds the hits ask for are kept for tests; a long run would only pile them up.
-        MatchSounds::ClearPlayed();
-    }
+    void Step() { engine.Step(1); }
 
 private:
     WallController* Wall(User user, float y) {

@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/storage/ScratchFolder.h"
-#include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
@@ -12,7 +11,6 @@
 #include "game/combat/MatchPauseLink.h"
 #include "game/combat/WallController.h"
 #include "game/config/GameConfig.h"
-#include "game/match/MatchSounds.h"
 #include "game/units/UnitBaseAI.h"
 
 #include <benchmark/benchmark.h>
@@ -58,11 +56,7 @@ public:
         TopUp();
         auto start = Clock::now();
         engine->Step();
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        // What the effects keep for tests would only pile up.
-        MatchSounds::ClearPlayed();
-        Utils::ClearFloatingTextRequests();
-        return ms;
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
 
     // Living units of the side, landed or still in flight.

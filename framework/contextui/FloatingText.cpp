@@ -14,15 +14,15 @@ namespace {
 
 constexpr size_t kKeptRequests = 256;
 
-std::vector<FloatingTextRequest>& Requests() {
-    static std::vector<FloatingTextRequest> requests;
+std::deque<FloatingTextRequest>& Requests() {
+    static std::deque<FloatingTextRequest> requests;
     return requests;
 }
 
 void Note(const std::string& text, engine::Vec3 worldPosition, const std::string& contextId,
           bool firstSiblings) {
     auto& requests = Requests();
-    if (requests.size() >= kKeptRequests) requests.erase(requests.begin());
+    if (requests.size() >= kKeptRequests) requests.pop_front();
     double now = engine::Engine::HasCurrent() ? engine::Engine::Current().time.time : 0;
     requests.push_back({text, worldPosition, contextId, firstSiblings, now});
 }
@@ -67,7 +67,7 @@ FloatingTextContextUI* DisplayOverlaySCFloatingText(int64_t amount, const std::s
     return Show(Gain(amount), ViewCentre(ContextUIController::GameCamera()), contextId, false);
 }
 
-const std::vector<FloatingTextRequest>& FloatingTextRequests() {
+const std::deque<FloatingTextRequest>& FloatingTextRequests() {
     return Requests();
 }
 

@@ -3,8 +3,8 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace tf {
 
@@ -35,7 +35,7 @@ FloatingTextContextUI* DisplayOverlayFloatingText(const std::string& text, const
 FloatingTextContextUI* DisplayOverlaySCFloatingText(int64_t amount, const std::string& contextId);
 
 // The latest texts asked for, oldest first (the last few hundred), for checks and the debug console.
-const std::vector<FloatingTextRequest>& FloatingTextRequests();
+const std::deque<FloatingTextRequest>& FloatingTextRequests();
 void ClearFloatingTextRequests();
 
 } // namespace Utils

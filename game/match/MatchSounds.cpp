@@ -10,20 +10,20 @@ namespace {
 // Enough for any test to read back; a long session does not grow it without end.
 constexpr size_t kKept = 256;
 
-std::vector<std::string>& Requests() {
-    static std::vector<std::string> played;
+std::deque<std::string>& Requests() {
+    static std::deque<std::string> played;
     return played;
 }
 } // namespace
 
 void MatchSounds::Play(const std::string& id) {
     auto& played = Requests();
-    if (played.size() >= kKept) played.erase(played.begin());
+    if (played.size() >= kKept) played.pop_front();
     played.push_back(id);
     if (AudioController* audio = AudioController::Instance()) audio->Play2DAudioClip(id, false);
 }
 
-const std::vector<std::string>& MatchSounds::Played() {
+const std::deque<std::string>& MatchSounds::Played() {
     return Requests();
 }
 

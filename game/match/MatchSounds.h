@@ -1,7 +1,7 @@
 #pragma once
 
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace tf {
 
@@ -10,7 +10,7 @@ namespace tf {
 class MatchSounds {
 public:
     static void Play(const std::string& id);
-    static const std::vector<std::string>& Played();
+    static const std::deque<std::string>& Played();
     static int PlayedCount(const std::string& id);
     static void ClearPlayed();
 };
