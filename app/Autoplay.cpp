@@ -9,7 +9,6 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/storage/ScratchFolder.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/save/Database.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
@@ -201,12 +200,8 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     std::optional<engine::ScratchFolder> scratch;
     if (config.dataDir.empty()) config.dataDir = scratch.emplace().path;
     engine::Engine engine(std::move(backend), config);
-    if (options.arena >= 0) {
-        auto& database = Database::Instance();
-        database.SetData<int>(ArenaController::ArenaIndexKey, options.arena, false);
-        database.SetData<int>(ArenaController::ArenaWinsKey, 0, false);
-    }
     InstallGameServices(engine);
+    if (options.arena >= 0) ArenaController::Instance().SetProgress(options.arena, 0);
     RegisterCombatScene(engine);
 
     TraceFile trace;

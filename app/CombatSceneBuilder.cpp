@@ -117,11 +117,8 @@ void ContextWidgets() {
 
 void RegisterCombatScene(engine::Engine& engine, const BoardPlayers& players) {
     GameData::Register();
-    std::vector<const UnitData*> units;
-    for (const auto& [id, unit] : GameData::Get().UnitData)
-        units.push_back(&unit);
     GearTemplates::Register(engine.templates);
-    UnitTemplates::Register(engine.templates, units);
+    UnitTemplates::Register(engine.templates, GameData::Get().SortedUnitData);
     WallTemplates::Register(engine.templates);
     ContextUITemplates::Register(engine.templates);
     RegisterMatchInterface(engine.templates);

@@ -1,10 +1,10 @@
 #include "app/Autoplay.h"
 #include "app/CombatSceneBuilder.h"
+#include "app/GameServices.h"
 #include "engine/core/Engine.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
-#include "framework/save/Database.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
@@ -39,7 +39,9 @@ public:
         config.resourcesDir = TICKFORGE_TEST_RESOURCES;
         engine =
             std::make_unique<tf::engine::Engine>(std::make_unique<tf::engine::HeadlessBackend>(), config);
-        tf::Database::Instance().SetData<int>(tf::ArenaController::ArenaIndexKey, arena, false);
+        // As a real run plays: with the game's services, from the start of the arena.
+        tf::app::InstallGameServices(*engine);
+        tf::ArenaController::Instance().SetProgress(arena, 0);
         tf::app::RegisterCombatScene(*engine);
         // Wall time split by what the scene is doing.
         frames = engine->onEndOfFrame.Add([this] {
