@@ -28,10 +28,6 @@ void Show(const Ref<GameObject>& object, bool shown) {
     if (object && object->ActiveSelf() != shown) object->SetActive(shown);
 }
 
-bool IsCovered(const CombatScene* scene) {
-    return scene && (scene->IsPanelOpen() || scene->IsOverlayActive(true));
-}
-
 } // namespace
 
 void GearInfoContextUI::Setup(GameObject* attachedObject, GameObject* pivotObject,
@@ -52,7 +48,7 @@ void GearInfoContextUI::Cleanup() {
 
 void GearInfoContextUI::UpdateContextUI() {
     CombatScene* scene = CombatScene::Current();
-    Show(Container, !IsCovered(scene));
+    Show(Container, !CombatScene::IsBoardCovered());
     ContextUI::UpdateContextUI();
     FollowZoom();
     auto* gear = SpawnerGearController.Get();

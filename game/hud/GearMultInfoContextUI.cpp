@@ -15,11 +15,9 @@ void GearMultInfoContextUI::Setup(engine::GameObject* attachedObject, engine::Ga
 }
 
 void GearMultInfoContextUI::UpdateContextUI() {
-    CombatScene* scene = CombatScene::Current();
     auto* gear = MultiplierGearController.Get();
     UserBoardController* board = gear ? gear->BoardController.Get() : nullptr;
-    bool covered = scene && (scene->IsPanelOpen() || scene->IsOverlayActive(true));
-    bool shown = board && !covered;
+    bool shown = board && !CombatScene::IsBoardCovered();
     if (Container && Container->ActiveSelf() != shown) Container->SetActive(shown);
     ContextUI::UpdateContextUI();
     if (!shown || GetGameObject().IsDestroying()) return;

@@ -104,9 +104,7 @@ void GearHolderContextUI::FollowPointer() {
 }
 
 void GearHolderContextUI::UpdateContextUI() {
-    CombatScene* scene = CombatScene::Current();
-    bool covered = scene && (scene->IsPanelOpen() || scene->IsOverlayActive(true));
-    SetShown(!covered && OfferedGear());
+    SetShown(!CombatScene::IsBoardCovered() && OfferedGear());
     if (isHolding) FollowPointer();
 }
 

@@ -52,14 +52,9 @@ GearController* PlayerBoardInputController::GetLiftedGear() const {
     return liftedGear.Get();
 }
 
-engine::Camera* PlayerBoardInputController::MainCamera() const {
-    if (!camera) camera = engine::Camera::Main();
-    return camera.Get();
-}
-
 // The board lies in the plane z = 0.
 bool PlayerBoardInputController::CastToBoardPlane(engine::Vec2 screenPosition, Vec3& hit) const {
-    engine::Camera* main = MainCamera();
+    engine::Camera* main = engine::Camera::Main();
     if (!main) return false;
     engine::Ray ray = main->ScreenPointToRay(screenPosition);
     const Vec3 normal{0, 0, 1};

@@ -60,7 +60,6 @@ protected:
 
 private:
     bool IsBlocked() const;
-    engine::Camera* MainCamera() const;
     bool CastToBoardPlane(engine::Vec2 screenPosition, engine::Vec3& hit) const;
     void Lift(Cell cell);
     void Drop(Cell target);
@@ -72,7 +71,6 @@ private:
     int oldX = kNoCell;
     int oldY = kNoCell;
     engine::Ref<engine::GameObject> ArrowDirectionController;
-    mutable engine::Ref<engine::Camera> camera;
     engine::ScopedConnection matchStartConnection;
     engine::ScopedConnection roundStartConnection;
     engine::ScopedConnection matchEndConnection;

@@ -24,4 +24,9 @@ CombatScene* CombatScene::Current() {
     return Alive().empty() ? nullptr : Alive().back();
 }
 
+bool CombatScene::IsBoardCovered() {
+    const CombatScene* scene = Current();
+    return scene && (scene->IsPanelOpen() || scene->IsOverlayActive(true));
+}
+
 } // namespace tf

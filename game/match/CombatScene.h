@@ -19,6 +19,8 @@ public:
     CombatScene& operator=(const CombatScene&) = delete;
 
     static CombatScene* Current();
+    // Whether a panel or an overlay (other than a held one) covers the current scene's boards.
+    static bool IsBoardCovered();
 
     virtual bool IsCombatActive() const = 0;
     virtual bool IsSuddenDeathActive() const = 0;
