@@ -67,6 +67,12 @@ void EvictUnused(Map& map, uint64_t frame, Release release) {
         }
 }
 
+// The picture's shape in white, for the overlay colour of a hit flash.
+void Whiten(std::vector<Rgba8>& pixels) {
+    for (auto& p : pixels)
+        p = {255, 255, 255, p.a};
+}
+
 } // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* r) : renderer(r) {
@@ -145,15 +151,26 @@ SDL_Texture* SdlGraphics::PictureTexture(const Picture& picture, int orientation
     if (slot) return slot;
     int w = 0, h = 0;
     std::vector<Rgba8> pixels = Resample::Oriented(picture, std::max(orientation, 0), w, h);
-    if (silhouette)
-        for (auto& p : pixels)
-            p = {255, 255, 255, p.a};
+    if (silhouette) Whiten(pixels);
     slot = MakeTexture(pixels, w, h);
     return slot;
 }
 
 bool SdlGraphics::MayMakeCopy() {
     return copiesThisFrame++ < kCopiesPerFrame;
+}
+
+template <class Make>
+SDL_Texture* SdlGraphics::CachedCopy(const SizedKey& key, const Make& make) {
+    if (auto it = sized.find(key); it != sized.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    if (!MayMakeCopy()) return nullptr;
+    auto& entry = sized[key];
+    entry.lastUsed = frame;
+    entry.texture = make();
+    return entry.texture;
 }
 
 SDL_Texture* SdlGraphics::MakeTexture(const std::vector<Rgba8>& pixels, int w, int h) {
@@ -172,20 +189,12 @@ SDL_Texture* SdlGraphics::SizedPictureTexture(const Picture& picture, int orient
                                               int width, int height) {
     SizedKey key{picture.Id(), static_cast<uint32_t>(orientation * 2 + silhouette),
                  static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
-    if (auto it = sized.find(key); it != sized.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture;
-    }
-    if (!MayMakeCopy()) return nullptr;
-    auto& entry = sized[key];
-    entry.lastUsed = frame;
-    int w = 0, h = 0;
-    std::vector<Rgba8> pixels = Resample::Oriented(picture, orientation, w, h);
-    if (silhouette)
-        for (auto& p : pixels)
-            p = {255, 255, 255, p.a};
-    entry.texture = MakeTexture(Resample::Resized(pixels, w, h, width, height), width, height);
-    return entry.texture;
+    return CachedCopy(key, [&] {
+        int w = 0, h = 0;
+        std::vector<Rgba8> pixels = Resample::Oriented(picture, orientation, w, h);
+        if (silhouette) Whiten(pixels);
+        return MakeTexture(Resample::Resized(pixels, w, h, width, height), width, height);
+    });
 }
 
 void SdlGraphics::DrawTexture(SDL_Texture* texture, const Quad& c, int orientation, Color color) {
@@ -212,22 +221,14 @@ SDL_Texture* SdlGraphics::TurnedPictureTexture(const Picture& picture, int step,
                                                bool silhouette, int width, int height) {
     SizedKey key{picture.Id(), static_cast<uint32_t>(16 + (step * 2 + mirrored) * 2 + silhouette),
                  static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
-    if (auto it = sized.find(key); it != sized.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture;
-    }
-    if (!MayMakeCopy()) return nullptr;
-    auto& entry = sized[key];
-    entry.lastUsed = frame;
-    std::vector<Rgba8> pixels =
-        Resample::Resized(picture.Pixels(), picture.Width(), picture.Height(), width, height);
-    if (silhouette)
-        for (auto& p : pixels)
-            p = {255, 255, 255, p.a};
-    int w = 0, h = 0;
-    auto turned = Resample::Turned(pixels, width, height, step * kTurnStep, mirrored, w, h);
-    entry.texture = MakeTexture(turned, w, h);
-    return entry.texture;
+    return CachedCopy(key, [&] {
+        std::vector<Rgba8> pixels =
+            Resample::Resized(picture.Pixels(), picture.Width(), picture.Height(), width, height);
+        if (silhouette) Whiten(pixels);
+        int w = 0, h = 0;
+        auto turned = Resample::Turned(pixels, width, height, step * kTurnStep, mirrored, w, h);
+        return MakeTexture(turned, w, h);
+    });
 }
 
 bool SdlGraphics::DrawTurned(const Picture& picture, const Quad& c, Color tint, Color overlay) {

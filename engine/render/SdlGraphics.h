@@ -85,6 +85,10 @@ private:
     bool DrawTurned(const Picture& picture, const Quad& corners, Color tint, Color overlay);
     SDL_Texture* MakeTexture(const std::vector<Rgba8>& pixels, int width, int height);
     bool MayMakeCopy();
+    // The resized copy under key; made by make (which returns the texture) when there is none yet and
+    // this frame may still make one, else none.
+    template <class Make>
+    SDL_Texture* CachedCopy(const SizedKey& key, const Make& make);
     void DrawTexture(SDL_Texture* texture, const Quad& corners, int orientation, Color color);
     TTF_Font* FontFor(bool bold, int size, int outline);
     const TextTexture* TextFor(const std::string& text, bool bold, int size, int outline, SDL_Color color);
