@@ -60,12 +60,7 @@ public:
     }
 
     // Living units of the side, landed or still in flight.
-    int Alive(User side) const {
-        int n = 0;
-        for (auto* unit : engine->world.FindObjectsOfType<UnitBaseAI>())
-            n += unit->User() == side && unit->HPController() && !unit->HPController()->IsDead();
-        return n;
-    }
+    int Alive(User side) const { return Scene().UnitCount(side); }
 
 private:
     explicit RenderedCombat(std::unique_ptr<engine::SdlBackend> backend) {
