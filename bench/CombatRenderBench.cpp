@@ -11,7 +11,6 @@
 #include "game/combat/MatchPauseLink.h"
 #include "game/combat/WallController.h"
 #include "game/config/GameConfig.h"
-#include "game/units/UnitBaseAI.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
