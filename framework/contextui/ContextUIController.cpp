@@ -38,17 +38,9 @@ GameObject* ContextUIController::MakeContainer(const char* name, engine::Transfo
 }
 
 engine::Camera* ContextUIController::GameCamera() {
-    // Asked for by every widget every frame: looked up once a frame.
-    static engine::Ref<engine::Camera> cached;
-    static uint64_t cachedFrame = ~uint64_t{0};
-    uint64_t frame = engine::Time::FrameCount();
-    if (frame != cachedFrame || !cached) {
-        cachedFrame = frame;
-        CameraController* controller = CameraController::Instance();
-        engine::Camera* camera = controller ? controller->GetCamera() : nullptr;
-        cached = camera ? camera : engine::Camera::Main();
-    }
-    return cached.Get();
+    CameraController* controller = CameraController::Instance();
+    engine::Camera* camera = controller ? controller->GetCamera() : nullptr;
+    return camera ? camera : engine::Camera::Main();
 }
 
 ContextUI* ContextUIController::Registered(GameObject* attached) const {
