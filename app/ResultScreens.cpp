@@ -33,7 +33,7 @@ constexpr Vec2 kCard{920, 1320};
 constexpr Vec2 kEntry{720, 150};
 constexpr Vec2 kUnitEntry{720, 220};
 constexpr float kStarSize = 110;
-constexpr Color kDim = Color::Hex(0x0B0E14, 0.75f);
+constexpr float kDimAlpha = 0.75f;
 constexpr Color kCardFill = Palette::kBackgroundTop;
 constexpr Color kCardRim = Color::Hex(0x4B5873);
 constexpr Color kEntryFill = Color::Hex(0x1E2430);
@@ -122,15 +122,9 @@ struct Built {
 // Build inside a World::Batch, so that the screen wakes with its fields set.
 template <class Screen>
 Built<Screen> BuildScreen(engine::Canvas& canvas, const char* name, const char* titleKey, Color titleColor) {
-    auto* root = UIBuilder::Stretched(name, canvas.GetTransform());
-    auto* container = UIBuilder::Stretched("Container", root->GetTransform());
-    container->GetGameObject().AddComponent<engine::CanvasGroup>();
-    UIBuilder::Image("Dim", container->GetTransform(), {0.5f, 0.5f}, {}, {}, kDim)
-        ->GetRectTransform()
-        .Stretch();
-    auto* card = UIBuilder::Image("Card", container->GetTransform(), {0.5f, 0.5f}, kCard, {0, 40},
-                                  Color::White(), UIArt::Rounded(kCard, 56, kCardFill, kCardRim, 6));
-    Transform& cardAt = card->GetTransform();
+    PanelLayouts::Frame frame = PanelLayouts::BuildFrame(
+        canvas, name, {.size = kCard, .offset = {0, 40}, .radius = 56, .fill = kCardFill, .dim = kDimAlpha});
+    Transform& cardAt = *frame.card;
     auto* title = UIBuilder::Label("Title", cardAt, {0.5f, 1}, {kCard.x - 80, 150}, {0, -50},
                                    DataLoader::Instance().GetLocalized(titleKey), 104, titleColor);
     title->bold = true;
@@ -141,7 +135,7 @@ Built<Screen> BuildScreen(engine::Canvas& canvas, const char* name, const char* 
         ->bold = true;
     UIBuilder::Label("Versus", detailsAt, {0.5f, 1}, {120, 110}, {0, -290}, "VS", 56, Color::White())->bold =
         true;
-    auto* screen = root->GetGameObject().AddComponent<Screen>();
+    auto* screen = frame.root->AddComponent<Screen>();
     screen->PlayerActiveStars = Stars("PlayerStars", detailsAt, {-230, -290}, Palette::kPlayer);
     screen->OpponentActiveStars = Stars("OpponentStars", detailsAt, {230, -290}, Palette::kOpponent);
     auto* rewards = UIBuilder::Element("Rewards", detailsAt, {0.5f, 1}, {kEntry.x, 600}, {0, -460});
@@ -151,7 +145,7 @@ Built<Screen> BuildScreen(engine::Canvas& canvas, const char* name, const char* 
     screen->RewardParent = &rewards->GetGameObject();
     details->GetGameObject().SetActive(false);
 
-    screen->Container = &container->GetGameObject();
+    screen->Container = frame.container;
     screen->ContinueButton =
         UIBuilder::Button("ContinueButton", cardAt, {0.5f, 0}, {520, 150}, {0, 60},
                           DataLoader::Instance().GetLocalized("UI.Continue"), Palette::kGain);

@@ -13,8 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kDim = Color::Hex(0x0B0E14, 0.7f);
-constexpr Color kCard = Color::Hex(0x2A3242);
 constexpr Color kCardRim = Color::Hex(0x4B5873);
 constexpr Color kCover = Color::Hex(0x1E2430);
 constexpr Color kText = Color::Hex(0xE8ECF2);
@@ -22,25 +20,6 @@ constexpr Color kGreen = Color::Hex(0x34C759);
 constexpr Color kRed = Color::Hex(0xD2464B);
 constexpr Color kSteel = Color::Hex(0x5B6B86);
 constexpr Color kGold = Color::Hex(0xF2C14E);
-
-// A panel root over the whole canvas, its container, the dimmed screen and the card.
-struct Frame {
-    engine::GameObject* root;
-    engine::GameObject* container;
-    Transform* card;
-};
-
-Frame MakeFrame(engine::Canvas& canvas, const char* name, Vec2 cardSize) {
-    auto* root = UIBuilder::Stretched(name, canvas.GetTransform());
-    auto* container = UIBuilder::Stretched("Container", root->GetTransform());
-    container->GetGameObject().AddComponent<engine::CanvasGroup>();
-    UIBuilder::Image("Dim", container->GetTransform(), {0.5f, 0.5f}, {}, {}, kDim)
-        ->GetRectTransform()
-        .Stretch();
-    auto* card = UIBuilder::Image("Card", container->GetTransform(), {0.5f, 0.5f}, cardSize, {},
-                                  Color::White(), UIArt::Rounded(cardSize, 48, kCard, kCardRim, 6));
-    return {&root->GetGameObject(), &container->GetGameObject(), &card->GetTransform()};
-}
 
 engine::Text* Title(Transform& card, Vec2 cardSize) {
     auto* title = UIBuilder::Label("Title", card, {0.5f, 1}, {cardSize.x - 80, 120}, {0, -40}, "", 64, kGold);
@@ -55,10 +34,23 @@ engine::Text* Description(Transform& card, Vec2 cardSize) {
 
 } // namespace
 
+PanelLayouts::Frame PanelLayouts::BuildFrame(engine::Canvas& canvas, const char* name, const CardLook& look) {
+    auto* root = UIBuilder::Stretched(name, canvas.GetTransform());
+    auto* container = UIBuilder::Stretched("Container", root->GetTransform());
+    container->GetGameObject().AddComponent<engine::CanvasGroup>();
+    UIBuilder::Image("Dim", container->GetTransform(), {0.5f, 0.5f}, {}, {}, Color::Hex(0x0B0E14, look.dim))
+        ->GetRectTransform()
+        .Stretch();
+    auto* card =
+        UIBuilder::Image("Card", container->GetTransform(), {0.5f, 0.5f}, look.size, look.offset,
+                         Color::White(), UIArt::Rounded(look.size, look.radius, look.fill, kCardRim, 6));
+    return {&root->GetGameObject(), &container->GetGameObject(), &card->GetTransform()};
+}
+
 ConfirmationPanel* PanelLayouts::BuildConfirmationPanel(engine::Canvas& canvas) {
     engine::World::Batch batch(engine::Engine::Current().world);
     Vec2 size{880, 640};
-    Frame frame = MakeFrame(canvas, "ConfirmationPanel", size);
+    Frame frame = BuildFrame(canvas, "ConfirmationPanel", {.size = size});
     auto* panel = frame.root->AddComponent<ConfirmationPanel>();
     panel->Container = frame.container;
     panel->Title = Title(*frame.card, size);
@@ -71,7 +63,7 @@ ConfirmationPanel* PanelLayouts::BuildConfirmationPanel(engine::Canvas& canvas) 
 YesNoPanel* PanelLayouts::BuildYesNoPanel(engine::Canvas& canvas) {
     engine::World::Batch batch(engine::Engine::Current().world);
     Vec2 size{880, 640};
-    Frame frame = MakeFrame(canvas, "YesNoPanel", size);
+    Frame frame = BuildFrame(canvas, "YesNoPanel", {.size = size});
     auto* panel = frame.root->AddComponent<YesNoPanel>();
     panel->Container = frame.container;
     panel->Title = Title(*frame.card, size);
@@ -86,7 +78,7 @@ YesNoPanel* PanelLayouts::BuildYesNoPanel(engine::Canvas& canvas) {
 SettingsPanel* PanelLayouts::BuildSettingsPanel(engine::Canvas& canvas) {
     engine::World::Batch batch(engine::Engine::Current().world);
     Vec2 size{880, 1000};
-    Frame frame = MakeFrame(canvas, "SettingsPanel", size);
+    Frame frame = BuildFrame(canvas, "SettingsPanel", {.size = size});
     auto* panel = frame.root->AddComponent<SettingsPanel>();
     panel->Container = frame.container;
     Title(*frame.card, size)->text = "Settings";
@@ -157,8 +149,9 @@ IntroSlidesPanel* PanelLayouts::BuildIntroSlides(engine::Canvas& canvas, const s
     std::vector<Slide> slides;
     for (size_t i = 0; i < keys.size(); ++i) {
         Vec2 size{900, 1100};
-        auto* card = UIBuilder::Image("Slide", root->GetTransform(), {0.5f, 0.5f}, size, {0, 240},
-                                      Color::White(), UIArt::Rounded(size, 48, kCard, kCardRim, 6));
+        auto* card =
+            UIBuilder::Image("Slide", root->GetTransform(), {0.5f, 0.5f}, size, {0, 240}, Color::White(),
+                             UIArt::Rounded(size, 48, PanelLayouts::kCardFill, kCardRim, 6));
         if (i < pictures.size() && pictures[i]) {
             auto* picture = UIBuilder::Image("Picture", card->GetTransform(), {0.5f, 0.5f},
                                              size - Vec2{80, 80}, {}, Color::White(), pictures[i]);

@@ -19,6 +19,25 @@ namespace tf {
 // initialises.
 class PanelLayouts {
 public:
+    static constexpr engine::Color kCardFill = engine::Color::Hex(0x2A3242);
+
+    // How a panel's card looks and where it sits, and how dark the screen behind it goes.
+    struct CardLook {
+        engine::Vec2 size;
+        engine::Vec2 offset{};
+        float radius = 48;
+        engine::Color fill = kCardFill;
+        float dim = 0.7f;
+    };
+    // A panel's parts: its root over the whole canvas, the container that fades (with the dimmed
+    // screen that stops every press behind it) and the card on it.
+    struct Frame {
+        engine::GameObject* root;
+        engine::GameObject* container;
+        engine::Transform* card;
+    };
+    static Frame BuildFrame(engine::Canvas& canvas, const char* name, const CardLook& look);
+
     static ConfirmationPanel* BuildConfirmationPanel(engine::Canvas& canvas);
     static YesNoPanel* BuildYesNoPanel(engine::Canvas& canvas);
     // With its open button at the top left of the screen.
