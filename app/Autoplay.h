@@ -2,11 +2,11 @@
 
 #include "app/CommandLine.h"
 #include "app/MatchSeries.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "game/config/User.h"
 
 #include <deque>

@@ -1,12 +1,12 @@
 #include "app/CombatSceneBuilder.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "framework/audio/AudioController.h"
 #include "framework/camera/CameraController.h"
 #include "framework/contextui/ContextUIConfig.h"

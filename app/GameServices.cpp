@@ -1,6 +1,6 @@
 #include "app/GameServices.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/visuals/ColorOverlayFlasher.h"
 #include "framework/visuals/IconController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/runtime/Engine.h"
 #include "game/config/User.h"
 
 #include <functional>

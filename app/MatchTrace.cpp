@@ -1,7 +1,7 @@
 #include "app/MatchTrace.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/HPController.h"

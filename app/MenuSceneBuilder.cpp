@@ -2,7 +2,7 @@
 
 #include "app/BootSceneBuilder.h"
 #include "app/CombatSceneBuilder.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "framework/audio/AudioController.h"
 #include "framework/boot/Main.h"

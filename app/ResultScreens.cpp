@@ -1,7 +1,7 @@
 #include "app/ResultScreens.h"
 
 #include "app/CombatSceneBuilder.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"

@@ -5,7 +5,7 @@
 #include "app/MatchSeries.h"
 #include "app/MatchTrace.h"
 #include "engine/core/Log.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/storage/ScratchFolder.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CombatMatchSceneController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/CommandLine.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "game/config/User.h"
 
 #include <map>

@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "framework/core/Singleton.h"
 #include "framework/data/DataLoader.h"
 #include "game/config/GameData.h"

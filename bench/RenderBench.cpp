@@ -1,9 +1,9 @@
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SdlBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "game/art/Art.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/Database.h"

@@ -1,13 +1,13 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 
 namespace tf::engine {
 
 void AudioSource::Play() {
     if (!clip || !IsActiveAndEnabled()) return;
-    Engine::Current().System<AudioSystem>().Play(*this);
+    Context::Current().System<AudioSystem>().Play(*this);
 }
 
 void AudioSource::Stop() {

@@ -3,14 +3,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tf::engine {
 
-AudioSystem::AudioSystem() : engine(Engine::Current()) {
-    if (!engine.GetBackend().IsHeadless()) device = AudioDevice::Open();
+AudioSystem::AudioSystem() {
+    if (auto* platform = Context::Current().Find<AudioOutputSource>()) device = platform->OpenAudioOutput();
 }
 
 AudioSystem::~AudioSystem() {
@@ -40,7 +41,7 @@ void AudioSystem::Stop(AudioSource& source) {
 }
 
 void AudioSystem::PreRender() {
-    float dt = engine.time.unscaledDeltaTime;
+    float dt = Time::UnscaledDeltaTime();
     Listener listener = device ? FindListener() : Listener{};
     for (auto& ref : playing) {
         AudioSource* s = ref.Get();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Context.h"
 #include "engine/core/Handle.h"
 
 #include <memory>
@@ -13,7 +13,7 @@ namespace tf::engine {
 class AudioSource;
 
 // Runs the playing sources each frame on real time and feeds them to the sound card when there is
-// one. The headless backend never opens the card.
+// one. The platform opens the card for the first sound; the headless backend has none.
 class AudioSystem final : public EngineSystem {
 public:
     AudioSystem();
@@ -36,9 +36,8 @@ private:
     Listener FindListener() const;
     VoiceSettings SettingsOf(const AudioSource& source, Listener listener) const;
 
-    Engine& engine;
     AudioMixer mixer;
-    std::unique_ptr<AudioDevice> device;
+    std::unique_ptr<AudioOutput> device;
     std::vector<Ref<AudioSource>> playing;
 };
 

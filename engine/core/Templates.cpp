@@ -1,6 +1,6 @@
 #include "engine/core/Templates.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 namespace tf::engine {
@@ -11,7 +11,7 @@ GameObject* Templates::Instantiate(const std::string& id, Transform* parent) con
         Log::Error("No template registered with id '{}'", id);
         return nullptr;
     }
-    World::Batch batch(Engine::Current().world);
+    World::Batch batch(Context::Current().world);
     GameObject* root = it->second();
     if (root && parent) root->GetTransform().SetParent(parent, false);
     return root;
@@ -19,7 +19,7 @@ GameObject* Templates::Instantiate(const std::string& id, Transform* parent) con
 
 GameObject* Templates::Instantiate(const std::string& id, Vec3 position, Quat rotation,
                                    Transform* parent) const {
-    World::Batch batch(Engine::Current().world);
+    World::Batch batch(Context::Current().world);
     GameObject* root = Instantiate(id, parent);
     if (root) {
         root->GetTransform().SetPosition(position);

@@ -1,7 +1,6 @@
 #include "engine/core/World.h"
 
-#include "engine/core/Engine.h"
-#include "engine/time/Routine.h"
+#include "engine/core/Context.h"
 
 #include <algorithm>
 
@@ -66,7 +65,7 @@ void World::Deactivate(Component& c) {
     if (!c.live) return;
     c.live = false;
     Unregister(c);
-    if (routines) routines->StopAllFor(c);
+    if (deactivationListener) deactivationListener->ComponentDeactivated(c);
     c.OnDisable();
 }
 
@@ -246,10 +245,10 @@ GameObject* World::Find(const std::string& name) const {
 }
 
 void Destroy(GameObject* object) {
-    Engine::Current().world.Destroy(object);
+    Context::Current().world.Destroy(object);
 }
 void Destroy(Component* component) {
-    Engine::Current().world.Destroy(component);
+    Context::Current().world.Destroy(component);
 }
 
 // ---- GameObject ----
@@ -262,7 +261,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return Engine::Current().world.CreateObject(std::move(name), parent);
+    return Context::Current().world.CreateObject(std::move(name), parent);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t callbacks) {

@@ -8,7 +8,14 @@
 
 namespace tf::engine {
 
-class RoutineScheduler;
+// Told when a component stops running, so what runs on its behalf (its routines) stops with it.
+class DeactivationListener {
+public:
+    virtual void ComponentDeactivated(const Component& component) = 0;
+
+protected:
+    ~DeactivationListener() = default;
+};
 
 // Owns every GameObject and runs the component lifecycle.
 class World {
@@ -62,7 +69,7 @@ public:
     bool IsUnloadingScene() const { return unloadingScene; }
     void SetActiveScene(int sceneId) { activeScene = sceneId; }
     int ActiveScene() const { return activeScene; }
-    void SetRoutineScheduler(RoutineScheduler* s) { routines = s; }
+    void SetDeactivationListener(DeactivationListener* l) { deactivationListener = l; }
 
 private:
     friend class GameObject;
@@ -96,7 +103,7 @@ private:
     bool compactObjects = false;
     bool unloadingScene = false;
     int activeScene = 0;
-    RoutineScheduler* routines = nullptr;
+    DeactivationListener* deactivationListener = nullptr;
     static inline uint64_t attachCount = 0;
 };
 

@@ -1,12 +1,12 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace tf::engine {
 
 void Collider::OnEnable() {
-    physics = &Engine::Current().System<PhysicsWorld>();
+    physics = &Context::Current().System<PhysicsWorld>();
     physics->AddCollider(*this);
 }
 

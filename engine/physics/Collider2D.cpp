@@ -1,6 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -9,7 +9,7 @@
 namespace tf::engine {
 
 void Collider2D::OnEnable() {
-    physics = &Engine::Current().System<PhysicsWorld>();
+    physics = &Context::Current().System<PhysicsWorld>();
     physics->AddCollider(*this);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -10,7 +10,7 @@ namespace tf::engine {
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
     std::vector<RaycastHit> hits;
-    auto* physics = Engine::Current().FindSystem<PhysicsWorld>();
+    auto* physics = Context::Current().FindSystem<PhysicsWorld>();
     Ray unit{ray.origin, ray.direction.Normalized()};
     if (!physics || unit.direction == Vec3{}) return hits;
     for (auto* collider : physics->Colliders3D())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -24,7 +24,7 @@ struct RaycastHit2D {
 };
 
 // The 2D simulation of the running engine (Box2D, no gravity), stepped at the fixed step; reach it with
-// Engine::Current().System<PhysicsWorld>(). Each step: moved transforms teleport their bodies, the world
+// Context::Current().System<PhysicsWorld>(). Each step: moved transforms teleport their bodies, the world
 // steps, bodies write their motion back to their transforms, then the contacts found are delivered.
 // Box2D calls back only into our collector, so the world never changes inside a callback. It also
 // keeps the 3D colliders that Physics::Raycast tests.

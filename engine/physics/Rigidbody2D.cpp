@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -24,7 +24,7 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
 } // namespace
 
 void Rigidbody2D::OnEnable() {
-    physics = &Engine::Current().System<PhysicsWorld>();
+    physics = &Context::Current().System<PhysicsWorld>();
     physics->AddBody(*this);
 }
 

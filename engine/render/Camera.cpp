@@ -1,7 +1,8 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 
 #include <vector>
 
@@ -39,7 +40,7 @@ Camera* Camera::Main() {
 }
 
 Vec2 Camera::ScreenSize() const {
-    return Engine::Current().GetBackend().ScreenSize();
+    return Context::Current().Get<Screen>().ScreenSize();
 }
 
 float Camera::Aspect() const {

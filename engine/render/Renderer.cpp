@@ -1,12 +1,12 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/render/RenderSystem.h"
 
 namespace tf::engine {
 
 void Renderer::Awake() {
-    Engine::Current().System<RenderSystem>().Add(this);
+    Context::Current().System<RenderSystem>().Add(this);
 }
 
 } // namespace tf::engine

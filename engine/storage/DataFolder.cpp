@@ -1,6 +1,6 @@
 #include "engine/storage/DataFolder.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 
 #include <cerrno>
 #include <cstring>
@@ -43,7 +43,7 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
 } // namespace
 
 std::filesystem::path DataFolder::Path() {
-    return Engine::Current().DataPath();
+    return Context::Current().DataPath();
 }
 
 bool DataFolder::Exists(const std::string& name) {

@@ -8,7 +8,7 @@
 namespace tf::engine {
 
 KeyValueStore& KeyValueStore::Current() {
-    return Engine::Current().System<KeyValueStore>();
+    return Context::Current().System<KeyValueStore>();
 }
 
 KeyValueStore::KeyValueStore() {

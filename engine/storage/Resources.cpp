@@ -1,6 +1,6 @@
 #include "engine/storage/Resources.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 
 #include <fstream>
 #include <sstream>
@@ -8,7 +8,7 @@
 namespace tf::engine {
 
 std::filesystem::path Resources::Root() {
-    return Engine::Current().ResourcesPath();
+    return Context::Current().ResourcesPath();
 }
 
 std::optional<std::string> Resources::ReadText(const std::filesystem::path& relative) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/core/World.h"
 
 #include <coroutine>
 #include <cstdint>
@@ -100,7 +101,7 @@ inline auto Routine::promise_type::await_transform(Routine&& c) {
 
 // Runs every live routine once per frame in start order. A routine is owned by a component and stops
 // when that component's object is switched off or destroyed; ownerless routines run until they end.
-class RoutineScheduler {
+class RoutineScheduler final : public DeactivationListener {
 public:
     RoutineScheduler();
     ~RoutineScheduler();
@@ -108,6 +109,7 @@ public:
     RoutineHandle Start(Routine routine, Component* owner);
     void Stop(RoutineHandle handle);
     void StopAllFor(const Component& owner);
+    void ComponentDeactivated(const Component& component) override { StopAllFor(component); }
     void StopAll();
     bool IsRunning(RoutineHandle handle) const;
     size_t RunningCount() const;

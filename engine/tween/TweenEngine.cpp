@@ -1,6 +1,6 @@
 #include "engine/tween/TweenEngine.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -58,7 +58,7 @@ TweenEngine::TweenEngine(int capacity) {
 }
 
 TweenEngine* TweenEngine::Current() {
-    return Engine::HasCurrent() ? Engine::Current().tweens.get() : nullptr;
+    return Context::HasCurrent() ? Context::Current().Find<TweenEngine>() : nullptr;
 }
 
 void TweenEngine::Grow(size_t slots) {

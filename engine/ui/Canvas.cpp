@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -10,7 +11,7 @@ namespace tf::engine {
 
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
-    Engine::Current().System<UISystem>().Add(*this);
+    Context::Current().System<UISystem>().Add(*this);
     if (IsRootCanvas()) FitToScreen();
 }
 
@@ -28,7 +29,7 @@ Canvas& Canvas::RootCanvas() {
 }
 
 float Canvas::ComputeScaleFactor() const {
-    Vec2 screen = Engine::Current().GetBackend().ScreenSize();
+    Vec2 screen = Context::Current().Get<Screen>().ScreenSize();
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     float byWidth = std::log2(screen.x / referenceResolution.x);
     float byHeight = std::log2(screen.y / referenceResolution.y);
@@ -44,7 +45,7 @@ void Canvas::FitToScreen() {
     auto* rect = GetComponent<RectTransform>();
     if (!rect || !IsRootCanvas()) return;
     float scale = ComputeScaleFactor();
-    Vec2 screen = Engine::Current().GetBackend().ScreenSize();
+    Vec2 screen = Context::Current().Get<Screen>().ScreenSize();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
     rect->sizeDelta = screen / scale;
     Transform& t = GetTransform();

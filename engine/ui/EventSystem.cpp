@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UISystem.h"
@@ -52,8 +53,8 @@ bool Contains(const std::vector<GameObject*>& chain, GameObject* object) {
 
 EventSystem* EventSystem::Current() {
     if (EventSystem* current = Registered().Get()) return current;
-    if (!Engine::HasCurrent()) return nullptr;
-    return Engine::Current().world.FindObjectOfType<EventSystem>(true);
+    if (!Context::HasCurrent()) return nullptr;
+    return Context::Current().world.FindObjectOfType<EventSystem>(true);
 }
 
 void EventSystem::Awake() {
@@ -63,10 +64,10 @@ void EventSystem::Awake() {
 void EventSystem::OnEnable() {
     // Fingers already down belong to whatever had them while this was off.
     ignoredFingers.clear();
-    for (const auto& touch : Engine::Current().input.Touches())
+    for (const auto& touch : Context::Current().Get<Input>().Touches())
         if (touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled)
             ignoredFingers.push_back(touch.fingerId);
-    lastMousePosition = Engine::Current().input.PointerPosition();
+    lastMousePosition = Context::Current().Get<Input>().PointerPosition();
     mouseSeen = true;
 }
 
@@ -76,12 +77,12 @@ void EventSystem::OnDisable() {
 }
 
 GameObject* EventSystem::RaycastFront(Vec2 point) const {
-    auto hits = Engine::Current().System<UISystem>().Raycast(point);
+    auto hits = Context::Current().System<UISystem>().Raycast(point);
     return hits.empty() ? nullptr : &hits.front()->GetGameObject();
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
-    const Input& input = Engine::Current().input;
+    const Input& input = Context::Current().Get<Input>();
     return RaycastFront(input.PointerPosition()) != nullptr;
 }
 
@@ -96,16 +97,17 @@ void EventSystem::Forget(int pointerId) {
 }
 
 void EventSystem::Update() {
-    Engine& engine = Engine::Current();
+    Context& engine = Context::Current();
     engine.System<UISystem>().Refresh();
+    const Input& input = engine.Get<Input>();
     updating = true;
-    std::vector<Touch> touches = engine.input.Touches();
+    std::vector<Touch> touches = input.Touches();
     for (const auto& touch : touches) {
         if (Stopped() || cancelPending) break;
         FollowFinger(touch);
     }
     if (!Stopped() && !cancelPending) UpdateMouse();
-    if (!Stopped() && !cancelPending && engine.input.ScrollDelta() != 0) Scroll(engine.input.ScrollDelta());
+    if (!Stopped() && !cancelPending && input.ScrollDelta() != 0) Scroll(input.ScrollDelta());
     updating = false;
     if (cancelPending) CancelAll();
 }
@@ -150,7 +152,7 @@ void EventSystem::FollowFinger(const Touch& touch) {
 
 void EventSystem::UpdateMouse() {
     if (Find(0)) return;
-    Vec2 position = Engine::Current().input.PointerPosition();
+    Vec2 position = Context::Current().Get<Input>().PointerPosition();
     if (mouseSeen && position == lastMousePosition) return;
     mouseSeen = true;
     lastMousePosition = position;
@@ -161,7 +163,7 @@ void EventSystem::UpdateMouse() {
 }
 
 void EventSystem::Scroll(float amount) {
-    hover.position = Engine::Current().input.PointerPosition();
+    hover.position = Context::Current().Get<Input>().PointerPosition();
     hover.scrollDelta = amount;
     GameObject* target = HandlerObject<IScrollHandler>(RaycastFront(hover.position));
     Execute<IScrollHandler>(target, [&](IScrollHandler& h) { h.OnScroll(hover); });

@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/core/Engine.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -22,7 +22,7 @@ struct Axes {
 } // namespace
 
 void LayoutGroup::Awake() {
-    Engine::Current().System<UISystem>().Add(*this);
+    Context::Current().System<UISystem>().Add(*this);
 }
 
 void LayoutGroup::Apply() {

@@ -74,7 +74,7 @@ void UISystem::Add(Canvas& canvas) {
     if (hooked) return;
     hooked = true;
     drawConnection =
-        Engine::Current().System<RenderSystem>().onDrawScreen.Add([this](Graphics& g) { Draw(g); });
+        Context::Current().System<RenderSystem>().onDrawScreen.Add([this](Graphics& g) { Draw(g); });
 }
 
 const std::vector<Canvas*>& UISystem::RootCanvases() {

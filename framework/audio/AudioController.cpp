@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 #include "framework/audio/AudioAnchor.h"
 #include "framework/audio/AudioConfig.h"
 #include "framework/audio/AudioPoolReturner.h"

@@ -1,7 +1,7 @@
 #include "framework/boot/BootLoader.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "framework/boot/UpdateMigrationController.h"
 #include "framework/save/Database.h"
 #include "framework/save/PlayerData.h"

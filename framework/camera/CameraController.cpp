@@ -1,9 +1,9 @@
 #include "framework/camera/CameraController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/camera/InputUtils.h"
 

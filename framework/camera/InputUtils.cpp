@@ -1,6 +1,6 @@
 #include "framework/camera/InputUtils.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "framework/camera/CameraController.h"

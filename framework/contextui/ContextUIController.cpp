@@ -1,7 +1,7 @@
 #include "framework/contextui/ContextUIController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/camera/CameraController.h"
 #include "framework/contextui/ContextUIConfig.h"

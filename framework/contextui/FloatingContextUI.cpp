@@ -1,6 +1,6 @@
 #include "framework/contextui/FloatingContextUI.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "framework/core/AutoDestroy.h"
 
 namespace tf {

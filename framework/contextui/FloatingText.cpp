@@ -1,7 +1,7 @@
 #include "framework/contextui/FloatingText.h"
 
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "framework/contextui/ContextUIController.h"
 #include "framework/contextui/FloatingTextContextUI.h"
 #include "framework/format/ConversionUtils.h"

@@ -1,6 +1,6 @@
 #include "framework/core/SceneAttachment.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace tf {
 

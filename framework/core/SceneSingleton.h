@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/runtime/Engine.h"
 
 namespace tf {
 

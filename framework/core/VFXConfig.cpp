@@ -1,8 +1,8 @@
 #include "framework/core/VFXConfig.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 
 namespace tf {
 

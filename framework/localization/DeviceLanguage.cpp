@@ -1,6 +1,6 @@
 #include "framework/localization/DeviceLanguage.h"
 
-#include <SDL_locale.h>
+#include "engine/sdk/PreferredLocale.h"
 
 #include <string_view>
 
@@ -47,12 +47,8 @@ std::string NameOf(std::string_view language, std::string_view country) {
 
 std::string DeviceLanguage::Get() {
     if (!Overridden().empty()) return Overridden();
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (!locales) return Unknown;
-    std::string name = Unknown;
-    if (locales[0].language) name = NameOf(locales[0].language, locales[0].country ? locales[0].country : "");
-    SDL_free(locales);
-    return name;
+    std::optional<engine::Locale> locale = engine::PreferredLocale();
+    return locale ? NameOf(locale->language, locale->country) : Unknown;
 }
 
 void DeviceLanguage::Override(std::string language) {

@@ -1,6 +1,6 @@
 #include "framework/save/GamePlaytimeController.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/save/Database.h"
 

@@ -1,6 +1,6 @@
 #include "framework/ui/IntroSlidesPanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioController.h"

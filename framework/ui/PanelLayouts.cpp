@@ -1,6 +1,6 @@
 #include "framework/ui/PanelLayouts.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/ui/UIArt.h"
 #include "framework/ui/UIBuilder.h"

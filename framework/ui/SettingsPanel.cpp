@@ -1,6 +1,6 @@
 #include "framework/ui/SettingsPanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/sdk/Haptics.h"
 #include "framework/audio/AudioController.h"
 #include "framework/save/Database.h"

@@ -1,6 +1,6 @@
 #include "framework/ui/UIBuilder.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/audio/ButtonAudio.h"
 #include "framework/ui/UIArt.h"

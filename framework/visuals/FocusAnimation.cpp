@@ -1,7 +1,7 @@
 #include "framework/visuals/FocusAnimation.h"
 
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "framework/camera/CameraController.h"
 #include "framework/camera/InputUtils.h"

@@ -1,9 +1,9 @@
 #include "framework/visuals/IconBurst.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/sdk/Haptics.h"
 #include "engine/tween/Tween.h"
 #include "framework/audio/AudioController.h"

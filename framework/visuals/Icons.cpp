@@ -1,12 +1,10 @@
 #include "framework/visuals/Icons.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureFile.h"
 #include "engine/storage/Resources.h"
 #include "framework/core/Singleton.h"
 
-#include <SDL_image.h>
-
-#include <cstring>
 #include <unordered_map>
 
 namespace tf::Utils {
@@ -28,26 +26,10 @@ IconFallback& Fallback() {
 engine::PicturePtr LoadPng(const std::string& name) {
     std::filesystem::path relative = std::filesystem::path(kFolder) / (name + ".png");
     if (!engine::Resources::Exists(relative)) return nullptr;
-    std::string file = (engine::Resources::Root() / relative).string();
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        engine::Log::Error("Icons: cannot read {}: {}", file, IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        engine::Log::Error("Icons: cannot convert {}: {}", file, SDL_GetError());
-        return nullptr;
-    }
-    auto picture = std::make_shared<engine::Picture>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&picture->Pixels()[size_t(y) * size_t(rgba->w)],
-                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                    size_t(rgba->w) * sizeof(engine::Rgba8));
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    std::filesystem::path file = engine::Resources::Root() / relative;
+    std::string error;
+    engine::PicturePtr picture = engine::LoadPictureFile(file, error);
+    if (!picture) engine::Log::Error("Icons: cannot read {}: {}", file.string(), error);
     return picture;
 }
 

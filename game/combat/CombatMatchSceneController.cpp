@@ -1,11 +1,11 @@
 #include "game/combat/CombatMatchSceneController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/contextui/ContextUIController.h"

@@ -1,8 +1,8 @@
 #include "game/gears/GearTemplates.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "framework/contextui/ContextUIAttacher.h"
 #include "game/art/Art.h"
 #include "game/art/UnitArt.h"

@@ -1,9 +1,9 @@
 #include "game/gears/UserBoardController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 #include "game/config/GameData.h"
 #include "game/gears/GearController.h"
 #include "game/gears/TickingGearController.h"

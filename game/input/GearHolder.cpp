@@ -1,7 +1,7 @@
 #include "game/input/GearHolder.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/gears/GearController.h"
 
 namespace tf {

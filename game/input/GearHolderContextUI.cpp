@@ -1,6 +1,6 @@
 #include "game/input/GearHolderContextUI.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "framework/contextui/FloatingText.h"
 #include "game/config/GameData.h"
 #include "game/config/GearData.h"

@@ -1,7 +1,7 @@
 #include "game/input/PlayerBoardInputController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "game/config/GameConfig.h"
 #include "game/gears/GearController.h"
 #include "game/gears/UserBoardController.h"

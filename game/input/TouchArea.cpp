@@ -1,10 +1,10 @@
 #include "game/input/TouchArea.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 
 namespace tf {
 

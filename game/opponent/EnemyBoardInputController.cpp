@@ -1,8 +1,8 @@
 #include "game/opponent/EnemyBoardInputController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CameraHighlightLink.h"

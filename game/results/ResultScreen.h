@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/runtime/Engine.h"
 #include "engine/sdk/Haptics.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Button.h"

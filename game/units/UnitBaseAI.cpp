@@ -1,11 +1,11 @@
 #include "game/units/UnitBaseAI.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/visuals/ColorOverlayFlasher.h"

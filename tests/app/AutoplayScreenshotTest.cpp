@@ -1,7 +1,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
-#include "engine/render/HeadlessBackend.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "framework/core/Singleton.h"
 #include "tests/app/AppTestRuns.h"
 

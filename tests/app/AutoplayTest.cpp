@@ -1,6 +1,6 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "framework/core/Singleton.h"
 #include "tests/app/AppTestRuns.h"
 

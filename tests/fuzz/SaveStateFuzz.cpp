@@ -1,5 +1,5 @@
-#include "engine/core/Engine.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/Database.h"

@@ -1,9 +1,9 @@
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "engine/render/RenderSystem.h"
-#include "engine/core/Engine.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 

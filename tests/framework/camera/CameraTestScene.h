@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "framework/contextui/ContextUIConfig.h"
 #include "framework/contextui/ContextUIController.h"
 #include "framework/contextui/ContextUITemplates.h"

@@ -1,8 +1,8 @@
 #include "framework/core/AutoDestroy.h"
-#include "engine/core/Engine.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HeadlessBackend.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "framework/core/ConfigAsset.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "framework/core/SceneSingleton.h"
-#include "engine/core/Engine.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "framework/core/VFXConfig.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/runtime/Engine.h"
 #include "framework/core/AutoDestroy.h"
 #include "framework/core/ScriptableInstance.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/sdk/Haptics.h"
 #include "engine/storage/ScratchFolder.h"
 #include "engine/ui/Canvas.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"

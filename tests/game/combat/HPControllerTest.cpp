@@ -2,11 +2,11 @@
 
 #include "OpenPanel.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/HeadlessBackend.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "framework/camera/CameraController.h"
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"

@@ -1,6 +1,6 @@
 #include "game/config/DataCheck.h"
-#include "engine/core/Engine.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "game/config/GameData.h"

@@ -1,6 +1,6 @@
 #include "merge/config/MergeData.h"
-#include "engine/core/Engine.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "framework/data/DataFolderFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/input/SdlInput.h"
-#include "engine/render/Backend.h"
+#include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Picture.h"
+#include "engine/runtime/Backend.h"
 
 #include <SDL.h>
 
@@ -46,11 +46,11 @@ public:
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    bool IsHeadless() const override { return false; }
     double NextFrameTime(Engine& engine) override;
     void PollEvents(Engine& engine) override;
     void Render(Engine& engine) override;
     Vec2 ScreenSize() const override { return view.Size(); }
+    std::unique_ptr<AudioOutput> OpenAudioOutput() override;
 
     // The last frame drawn, view only.
     Picture Capture() const;

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -8,16 +8,17 @@
 
 namespace tf::engine {
 
-namespace {
-Engine* current = nullptr;
-}
-
 Engine::Engine(std::unique_ptr<Backend> b, EngineConfig c)
-    : tweens(std::make_unique<TweenEngine>(c.tweenCapacity)), backend(std::move(b)), config(std::move(c)),
-      previous(current) {
-    current = this;
-    world.SetRoutineScheduler(&routines);
-    Random::Shared().Seed(config.seed);
+    : Context(std::move(c)), tweens(std::make_unique<TweenEngine>(Config().tweenCapacity)),
+      backend(std::move(b)) {
+    Provide(time);
+    Provide(input);
+    Provide(routines);
+    Provide(*tweens);
+    Provide<Screen>(*backend);
+    Provide<AudioOutputSource>(*backend);
+    world.SetDeactivationListener(&routines);
+    Random::Shared().Seed(Config().seed);
     scenes.onSceneUnloaded.Add([this](int) {
         for (auto& s : systems)
             s->SceneUnloaded();
@@ -28,33 +29,16 @@ Engine::~Engine() {
     if (!quitRaised) onQuit.Raise();
     routines.StopAll();
     world.DestroySceneObjects();
-    current = previous;
+    systems.clear();
+    StopBeingCurrent();
 }
 
 Engine& Engine::Current() {
-    if (!current) {
-        Log::Error("No engine is running");
-        std::abort();
-    }
-    return *current;
+    return static_cast<Engine&>(Context::Current());
 }
 
 bool Engine::HasCurrent() {
-    return current != nullptr;
-}
-
-std::filesystem::path Engine::DataPath() const {
-    if (!config.dataDir.empty()) return config.dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "tickforge";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "tickforge";
-    return std::filesystem::current_path() / "tickforge-data";
-}
-
-std::filesystem::path Engine::ResourcesPath() const {
-    if (!config.resourcesDir.empty()) return config.resourcesDir;
-    return std::filesystem::path("resources");
+    return Context::HasCurrent();
 }
 
 void Engine::Step(int frames) {
@@ -98,7 +82,7 @@ void Engine::AdvanceClocks(double frameSeconds) {
 }
 
 void Engine::Frame() {
-    current = this;
+    MakeCurrent();
     AdvanceClocks(backend->NextFrameTime(*this));
     routines.SetClock(time.time, time.unscaledTime, time.frameCount);
 
@@ -137,42 +121,6 @@ void Engine::Frame() {
         scenes.ProcessPendingLoad(world);
         time.timeSinceLevelLoad = 0;
     }
-}
-
-// ---- Time ----
-
-float Time::DeltaTime() {
-    return Engine::Current().time.deltaTime;
-}
-float Time::UnscaledDeltaTime() {
-    return Engine::Current().time.unscaledDeltaTime;
-}
-float Time::FixedDeltaTime() {
-    return Engine::Current().time.fixedDeltaTime;
-}
-float Time::TimeScale() {
-    return Engine::Current().time.timeScale;
-}
-void Time::SetTimeScale(float scale) {
-    Engine::Current().time.timeScale = scale < 0 ? 0 : scale;
-}
-double Time::GameTime() {
-    return Engine::Current().time.time;
-}
-double Time::UnscaledTime() {
-    return Engine::Current().time.unscaledTime;
-}
-double Time::TimeSinceLevelLoad() {
-    return Engine::Current().time.timeSinceLevelLoad;
-}
-uint64_t Time::FrameCount() {
-    return Engine::Current().time.frameCount;
-}
-int Time::TargetFrameRate() {
-    return Engine::Current().time.targetFrameRate;
-}
-void Time::SetTargetFrameRate(int fps) {
-    Engine::Current().time.targetFrameRate = fps;
 }
 
 } // namespace tf::engine

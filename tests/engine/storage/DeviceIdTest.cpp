@@ -1,4 +1,4 @@
-#include "engine/core/DeviceId.h"
+#include "engine/storage/DeviceId.h"
 
 #include "engine/storage/StorageFixture.h"
 

@@ -1,10 +1,11 @@
-#include "engine/render/SdlBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlAudioOutput.h"
+#include "engine/platform/sdl/SdlGraphics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlGraphics.h"
+#include "engine/runtime/Engine.h"
 
 #include <SDL_image.h>
 
@@ -85,6 +86,10 @@ void SdlBackend::UpdateView() {
     outputSize = {static_cast<float>(ow), static_cast<float>(oh)};
     outputPerWindow = {ww > 0 ? ow / static_cast<float>(ww) : 1, wh > 0 ? oh / static_cast<float>(wh) : 1};
     view = Letterbox::Fit(outputSize);
+}
+
+std::unique_ptr<AudioOutput> SdlBackend::OpenAudioOutput() {
+    return SdlAudioOutput::Open();
 }
 
 double SdlBackend::NextFrameTime(Engine& engine) {

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/sdl/SdlAudioOutput.h"
 
 #include "engine/core/Log.h"
 
@@ -10,7 +10,7 @@
 
 namespace tf::engine {
 
-struct AudioDevice::Voice {
+struct SdlAudioOutput::Voice {
     std::vector<int16_t> pcm; // interleaved stereo, owned here while the channel reads it
     Mix_Chunk chunk{};
     uint32_t serial = 0;
@@ -39,9 +39,9 @@ std::vector<int16_t> ToStereo(const AudioClip& clip, float pitch) {
 
 } // namespace
 
-AudioDevice::AudioDevice() : voices(kChannels) {}
+SdlAudioOutput::SdlAudioOutput() : voices(kChannels) {}
 
-std::unique_ptr<AudioDevice> AudioDevice::Open() {
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("No sound output ({}); playing silently", SDL_GetError());
         return nullptr;
@@ -52,16 +52,16 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<AudioDevice>(new AudioDevice());
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput());
 }
 
-AudioDevice::~AudioDevice() {
+SdlAudioOutput::~SdlAudioOutput() {
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int AudioDevice::PickChannel(int priority) {
+int SdlAudioOutput::PickChannel(int priority) {
     for (int c = 0; c < kChannels; ++c)
         if (!Mix_Playing(c)) return c;
     auto least = std::max_element(voices.begin(), voices.end(),
@@ -69,7 +69,7 @@ int AudioDevice::PickChannel(int priority) {
     return least->priority >= priority ? static_cast<int>(least - voices.begin()) : -1;
 }
 
-VoiceId AudioDevice::Play(const AudioClip& clip, const VoiceSettings& settings) {
+VoiceId SdlAudioOutput::Play(const AudioClip& clip, const VoiceSettings& settings) {
     if (settings.pitch <= 0 || clip.Samples().empty()) return {};
     int channel = PickChannel(settings.priority);
     if (channel < 0) return {};
@@ -92,21 +92,21 @@ VoiceId AudioDevice::Play(const AudioClip& clip, const VoiceSettings& settings) 
     return {channel, v.serial};
 }
 
-const AudioDevice::Voice* AudioDevice::Find(VoiceId id) const {
+const SdlAudioOutput::Voice* SdlAudioOutput::Find(VoiceId id) const {
     if (id.channel < 0 || id.channel >= kChannels) return nullptr;
     const Voice& v = voices[static_cast<size_t>(id.channel)];
     return v.serial == id.serial ? &v : nullptr;
 }
 
-void AudioDevice::Stop(VoiceId id) {
+void SdlAudioOutput::Stop(VoiceId id) {
     if (Find(id)) Mix_HaltChannel(id.channel);
 }
 
-void AudioDevice::SetMix(VoiceId id, float gain, float pan) {
+void SdlAudioOutput::SetMix(VoiceId id, float gain, float pan) {
     if (Find(id)) ApplyMix(id.channel, gain, pan);
 }
 
-void AudioDevice::ApplyMix(int channel, float gain, float pan) {
+void SdlAudioOutput::ApplyMix(int channel, float gain, float pan) {
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     Voice& v = voices[static_cast<size_t>(channel)];
     pan = std::clamp(pan, -1.0f, 1.0f);
@@ -117,7 +117,7 @@ void AudioDevice::ApplyMix(int channel, float gain, float pan) {
     Mix_SetPanning(channel, left, right);
 }
 
-bool AudioDevice::IsSounding(VoiceId id) const {
+bool SdlAudioOutput::IsSounding(VoiceId id) const {
     return Find(id) && Mix_Playing(id.channel);
 }
 

@@ -1,10 +1,10 @@
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/sdl/SdlAudioOutput.h"
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@ namespace {
 // A windowed backend without a window: what the SDL backend looks like to the audio system.
 class WindowedBackend final : public Backend {
 public:
-    bool IsHeadless() const override { return false; }
     double NextFrameTime(Engine&) override { return 1.0 / 60.0; }
     void PollEvents(Engine&) override {}
     void Render(Engine&) override {}
     Vec2 ScreenSize() const override { return {540, 960}; }
+    std::unique_ptr<AudioOutput> OpenAudioOutput() override { return SdlAudioOutput::Open(); }
 };
 
 // SDL's dummy driver stands in for a sound card that takes the sound and plays it nowhere.
-class AudioDeviceTest : public ::testing::Test {
+class SdlAudioOutputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -35,13 +35,13 @@ protected:
     void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
 };
 
-TEST_F(AudioDeviceTest, VoicesPlayStopAndGiveWayByPriority) {
-    auto device = AudioDevice::Open();
+TEST_F(SdlAudioOutputTest, VoicesPlayStopAndGiveWayByPriority) {
+    auto device = SdlAudioOutput::Open();
     ASSERT_NE(device, nullptr);
     AudioClipPtr clip = AudioClipLibrary::Get("click");
 
     std::vector<VoiceId> busy;
-    for (int i = 0; i < AudioDevice::kChannels; ++i) {
+    for (int i = 0; i < SdlAudioOutput::kChannels; ++i) {
         busy.push_back(device->Play(*clip, {.loop = true, .priority = 128}));
         ASSERT_TRUE(busy.back());
     }
@@ -55,13 +55,13 @@ TEST_F(AudioDeviceTest, VoicesPlayStopAndGiveWayByPriority) {
         stolen += !device->IsSounding(v);
     EXPECT_EQ(stolen, 1);
 
-    device->Stop(busy[(urgent.channel + 1) % AudioDevice::kChannels]);
+    device->Stop(busy[(urgent.channel + 1) % SdlAudioOutput::kChannels]);
     EXPECT_TRUE(device->IsSounding(urgent)) << "an old id must not stop the voice that replaced it";
     device->Stop(urgent);
     EXPECT_FALSE(device->IsSounding(urgent));
 }
 
-TEST_F(AudioDeviceTest, WindowedEngineOpensTheCardAndPlaysWithoutErrors) {
+TEST_F(SdlAudioOutputTest, WindowedEngineOpensTheCardAndPlaysWithoutErrors) {
     Engine engine{std::make_unique<WindowedBackend>()};
     AudioSystem& audio = engine.System<AudioSystem>();
     ASSERT_TRUE(audio.HasDevice());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Backend.h"
+#include "engine/runtime/Backend.h"
 
 namespace tf::engine {
 
@@ -10,7 +10,6 @@ public:
     explicit HeadlessBackend(double frameTime = 1.0 / 60.0, Vec2 screen = {540, 960})
         : frameTime(frameTime), screen(screen) {}
 
-    bool IsHeadless() const override { return true; }
     double NextFrameTime(Engine&) override { return frameTime; }
     void PollEvents(Engine&) override {}
     void Render(Engine&) override {}

@@ -1,5 +1,5 @@
 #include "engine/input/Input.h"
-#include "engine/input/SdlInput.h"
+#include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/Letterbox.h"
 
 #include <gtest/gtest.h>

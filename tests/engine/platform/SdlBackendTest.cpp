@@ -1,5 +1,4 @@
-#include "engine/render/SdlBackend.h"
-#include "engine/core/Engine.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleEmitter.h"
@@ -7,6 +6,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/runtime/Engine.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/input/SdlInput.h"
+#include "engine/platform/sdl/SdlInput.h"
 
 #include "engine/input/Input.h"
 

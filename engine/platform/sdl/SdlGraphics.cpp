@@ -1,4 +1,4 @@
-#include "engine/render/SdlGraphics.h"
+#include "engine/platform/sdl/SdlGraphics.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Resample.h"

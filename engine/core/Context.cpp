@@ -1,0 +1,65 @@
+#include "engine/core/Context.h"
+
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+
+namespace tf::engine {
+
+namespace {
+Context* current = nullptr;
+}
+
+Context::Context(EngineConfig c) : config(std::move(c)), previous(current) {
+    current = this;
+}
+
+Context::~Context() {
+    StopBeingCurrent();
+}
+
+void Context::MakeCurrent() {
+    current = this;
+}
+
+void Context::StopBeingCurrent() {
+    if (current == this) current = previous;
+}
+
+Context& Context::Current() {
+    if (!current) {
+        Log::Error("No engine is running");
+        std::abort();
+    }
+    return *current;
+}
+
+bool Context::HasCurrent() {
+    return current != nullptr;
+}
+
+size_t Context::NextSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+void Context::Missing() {
+    Log::Error("The running engine provides no such part");
+    std::abort();
+}
+
+std::filesystem::path Context::DataPath() const {
+    if (!config.dataDir.empty()) return config.dataDir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "tickforge";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "tickforge";
+    return std::filesystem::current_path() / "tickforge-data";
+}
+
+std::filesystem::path Context::ResourcesPath() const {
+    if (!config.resourcesDir.empty()) return config.resourcesDir;
+    return std::filesystem::path("resources");
+}
+
+} // namespace tf::engine
