@@ -8,13 +8,13 @@
 #include "framework/core/Singleton.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/CombatPhysics.h"
-#include "game/combat/HPController.h"
-#include "game/combat/MatchPauseLink.h"
 #include "game/combat/WallController.h"
 #include "game/combat/WallTemplates.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
+#include "game/health/HPController.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/MatchPauseLink.h"
 #include "game/units/UnitBaseAI.h"
 #include "game/units/UnitProjectileController.h"
 #include "game/units/UnitTemplates.h"
@@ -81,7 +81,7 @@ public:
         engine.Step(30); // the landing flights
         // Blocks of 20 x 10, a unit apart, facing each other across the middle.
         for (User side : {User::Player, User::Opponent}) {
-            const auto& units = scene->GetUnits(side);
+            const auto& units = scene->Units().GetUnits(side);
             float sign = side == User::Player ? -1.0f : 1.0f;
             for (size_t i = 0; i < units.size(); ++i) {
                 UnitBaseAI* unit = units[i].Get();
@@ -91,8 +91,8 @@ public:
                 unit->Body2D()->SetVelocity({});
             }
         }
-        const auto& shooters = scene->GetUnits(User::Player);
-        const auto& targets = scene->GetUnits(User::Opponent);
+        const auto& shooters = scene->Units().GetUnits(User::Player);
+        const auto& targets = scene->Units().GetUnits(User::Opponent);
         for (int i = 0; i < kProjectiles; ++i) {
             UnitBaseAI* from = shooters[static_cast<size_t>(i)].Get();
             UnitBaseAI* to = targets[static_cast<size_t>(i)].Get();

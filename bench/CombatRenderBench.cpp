@@ -7,10 +7,10 @@
 #include "framework/core/Singleton.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
-#include "game/combat/HPController.h"
-#include "game/combat/MatchPauseLink.h"
 #include "game/combat/WallController.h"
 #include "game/config/GameConfig.h"
+#include "game/health/HPController.h"
+#include "game/match/MatchPauseLink.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>

@@ -8,7 +8,7 @@
 #include "game/arena/ArenaController.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
-#include "game/combat/MatchPauseLink.h"
+#include "game/match/MatchPauseLink.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>

@@ -30,6 +30,10 @@ bool ArenaController::IsBattlePassed(int arena, int battle) const {
     return arena < arenaIndex || (arena == arenaIndex && arenaWins >= battle);
 }
 
+int ArenaController::TurnsPerRound() const {
+    return GameConfig::Get().GetTurnsForArena(arenaIndex);
+}
+
 void ArenaController::OnMatchEnd(User winner) {
     if (winner == User::Player) MarkBattleWon();
 }

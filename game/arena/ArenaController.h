@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "framework/core/Singleton.h"
 #include "game/config/ArenaData.h"
+#include "game/config/GearData.h"
+#include "game/config/UnitData.h"
 #include "game/config/User.h"
 
 #include <vector>
@@ -30,6 +32,11 @@ public:
     ArenaData GetArena(int index) const;
     // At least `battle` wins in `arena`, or beyond it.
     bool IsBattlePassed(int arena, int battle) const;
+    // Unlocked in the current arena with its current wins.
+    bool IsUnlocked(const UnitData& unit) const { return unit.IsUnlockedAt(arenaIndex, arenaWins); }
+    bool IsUnlocked(const GearData& gear) const { return gear.IsUnlockedAt(arenaIndex, arenaWins); }
+    // Turns each side plays per round in the current arena.
+    int TurnsPerRound() const;
     void OnMatchEnd(User winner);
     void MarkBattleWon();
     // Moves the progress to that arena with that many wins there, saved at the next save (the balance

@@ -9,13 +9,14 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/contextui/ContextUIController.h"
+#include "game/arena/ArenaController.h"
 #include "game/combat/CameraHighlightLink.h"
-#include "game/combat/HPController.h"
-#include "game/combat/MatchPauseLink.h"
 #include "game/combat/WallController.h"
 #include "game/config/GameConfig.h"
 #include "game/config/UnitData.h"
+#include "game/health/HPController.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
 #include "game/units/UnitBaseAI.h"
 
@@ -38,6 +39,7 @@ HPController* WallHP(const Ref<WallController>& wall) {
 } // namespace
 
 void CombatMatchSceneController::AwakeSingleton() {
+    units = GetGameObject().AddComponent<UnitRegistry>();
     auto& match = CombatMatchController::Instance();
     roundStartConnection = match.onRoundStart.Add([this](bool bonus) { OnRoundStart(bonus); });
     combatStartConnection = match.onCombatStart.Add([this] { OnCombatStart(); });
@@ -50,10 +52,11 @@ void CombatMatchSceneController::Start() {
     if (auto* hp = WallHP(PlayerWall))
         playerWallConnection = hp->onDeathDelegate.Add(
             [this](HPController& wall, bool fromDestroy) { OnPlayerHPDie(wall, fromDestroy); });
-    SpawnAI[User::Player].clear();
-    SpawnAI[User::Opponent].clear();
+    units->Clear();
+    units->SetWall(User::Opponent, WallHP(OpponentWall));
+    units->SetWall(User::Player, WallHP(PlayerWall));
     // The player always opens the first round.
-    CombatMatchController::Instance().StartMatch(true);
+    CombatMatchController::Instance().StartMatch(true, ArenaController::Instance().TurnsPerRound());
 }
 
 void CombatMatchSceneController::OnDestroy() {
@@ -71,7 +74,7 @@ void CombatMatchSceneController::Update() {
 void CombatMatchSceneController::DecideEmptyField() {
     if (SuddenDeathTimer > -kEmptyFieldGrace) return;
     std::erase_if(unitsInFlight, [](const Ref<UnitBaseAI>& unit) { return !unit; });
-    if (unitsInFlight.empty() && AreAllUnitDead(User::Player) && AreAllUnitDead(User::Opponent))
+    if (unitsInFlight.empty() && units->AreAllUnitDead(User::Player) && units->AreAllUnitDead(User::Opponent))
         Decide(User::Player);
 }
 
@@ -81,31 +84,6 @@ bool CombatMatchSceneController::IsOverlayActive(bool ignoreHold) const {
 
 bool CombatMatchSceneController::IsPanelOpen() const {
     return MatchPauseLink::IsAnyPanelOpen();
-}
-
-const CombatMatchSceneController::UnitList& CombatMatchSceneController::GetUnits(User user) const {
-    static const UnitList none;
-    auto it = SpawnAI.find(user);
-    return it == SpawnAI.end() ? none : it->second;
-}
-
-bool CombatMatchSceneController::AreAllUnitDead(User user) const {
-    for (auto& ref : GetUnits(user))
-        if (UnitBaseAI* unit = ref.Get())
-            if (unit->HPController() && !unit->HPController()->IsDead()) return false;
-    return true;
-}
-
-std::vector<UnitBaseAI*> CombatMatchSceneController::GetUnitsWithinRange(float range, Vec3 fromPosition,
-                                                                         User user) const {
-    std::vector<UnitBaseAI*> found;
-    for (auto& ref : GetUnits(user)) {
-        UnitBaseAI* unit = ref.Get();
-        if (unit && unit->HPController() &&
-            Vec3::Distance(unit->GetTransform().Position(), fromPosition) < range)
-            found.push_back(unit);
-    }
-    return found;
 }
 
 void CombatMatchSceneController::SpawnUnit(const std::string& Id, User user, Vec3 fromPosition, int unitLevel,
@@ -165,7 +143,7 @@ void CombatMatchSceneController::SpawnUnit(const std::string& Id, User user, Vec
             if (scene && unit && scene->CombatActive) scene->Land(*unit, trailRef.Get());
         });
 
-    if (GetUnits(user).size() <= kLoudSpawnLimit) MatchSounds::Play("UnitSpawn");
+    if (units->GetUnits(user).size() <= kLoudSpawnLimit) MatchSounds::Play("UnitSpawn");
 }
 
 void CombatMatchSceneController::Land(UnitBaseAI& unit, GameObject* trail) {
@@ -174,7 +152,7 @@ void CombatMatchSceneController::Land(UnitBaseAI& unit, GameObject* trail) {
     unit.Body2D()->SetFreezeRotation(true);
     unit.Body2D()->SetSimulated(true);
     unit.SetState(UnitBaseAI::State::GotoTarget);
-    SpawnAI[unit.User()].emplace_back(&unit);
+    units->Add(unit);
     onUnitLanded.Raise(unit);
 }
 
@@ -271,16 +249,14 @@ void CombatMatchSceneController::OnPlayerHPDie(HPController&, bool fromDestroy) 
 int CombatMatchSceneController::UnitCount(User user) const {
     auto flying = std::count_if(unitsInFlight.begin(), unitsInFlight.end(),
                                 [user](const Ref<UnitBaseAI>& unit) { return unit && unit->User() == user; });
-    return static_cast<int>(GetUnits(user).size() + static_cast<size_t>(flying));
+    return static_cast<int>(units->GetUnits(user).size() + static_cast<size_t>(flying));
 }
 
 void CombatMatchSceneController::OnUnitDeath(HPController& hpController, bool fromDestroy) {
-    if (auto* unit = hpController.GetComponent<UnitBaseAI>()) {
-        auto& list = SpawnAI[unit->User()];
-        std::erase(list, Ref<UnitBaseAI>(unit));
-    }
+    if (auto* unit = hpController.GetComponent<UnitBaseAI>()) units->Remove(*unit);
     // Nobody left on either side: the player takes the round.
-    if (!fromDestroy && CombatActive && SpawnAI[User::Player].empty() && SpawnAI[User::Opponent].empty())
+    if (!fromDestroy && CombatActive && units->GetUnits(User::Player).empty() &&
+        units->GetUnits(User::Opponent).empty())
         Decide(User::Player);
 }
 

@@ -7,8 +7,8 @@
 #include "framework/core/SceneSingleton.h"
 #include "game/config/User.h"
 #include "game/match/CombatScene.h"
+#include "game/units/UnitRegistry.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,6 @@ class CombatMatchSceneController : public SceneSingleton<CombatMatchSceneControl
 public:
     using OnSuddenDeath = engine::Event<>;
     using OnUnitLanded = engine::Event<UnitBaseAI&>;
-    using UnitList = std::vector<engine::Ref<UnitBaseAI>>;
 
     static constexpr float kViewTime = 0.5f;
     static constexpr float kSceneDelay = 0.2f;    // the halves follow the camera
@@ -50,18 +49,13 @@ public:
     bool CombatActive = false;
     // Negative once sudden death has begun.
     float SuddenDeathTimer = 0;
-    // The landed, fighting units of each side in landing order.
-    std::map<User, UnitList> SpawnAI;
 
     bool IsSuddenDeathActive() const override { return CombatActive && SuddenDeathTimer < 0; }
 
-    // The live list, not a copy.
-    const UnitList& GetUnits(User user) const;
-    bool AreAllUnitDead(User user) const;
+    // The landed, fighting units of each side and the walls they attack.
+    UnitRegistry& Units() const { return *units; }
     // Landed and in flight.
     int UnitCount(User user) const;
-    // Units of the side closer than range (3D), dead ones included; valid for the current call.
-    std::vector<UnitBaseAI*> GetUnitsWithinRange(float range, engine::Vec3 fromPosition, User user) const;
     // Ignored outside combat, and while the side has GameConfig.MaxUnitsPerSide units.
     void SpawnUnit(const std::string& Id, User user, engine::Vec3 fromPosition, int unitLevel,
                    float powerMult) override;
@@ -99,7 +93,8 @@ private:
     static constexpr float kEmptyFieldGrace = 2.0f;
     void DecideEmptyField();
 
-    UnitList unitsInFlight;
+    engine::Ref<UnitRegistry> units;
+    std::vector<engine::Ref<UnitBaseAI>> unitsInFlight;
 
     engine::ScopedConnection roundStartConnection;
     engine::ScopedConnection combatStartConnection;

@@ -4,7 +4,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/combat/HPController.h"
+#include "game/health/HPController.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include "framework/contextui/ContextUIAttacher.h"
 #include "framework/visuals/ColorOverlayFlasher.h"
 #include "game/combat/CombatMatchSceneController.h"
-#include "game/combat/HPController.h"
-#include "game/combat/ShakeEffect.h"
+#include "game/health/HPController.h"
+#include "game/health/ShakeEffect.h"
 #include "game/match/CombatMatchController.h"
 
 #include <limits>
@@ -33,7 +33,7 @@ void WallController::OnHit(tf::HPController& hit, int, engine::GameObject*) {
 
     // A side with nobody left on the field cannot hold its wall once sudden death has begun.
     auto* scene = CombatMatchSceneController::Instance();
-    if (scene && scene->IsSuddenDeathActive() && scene->AreAllUnitDead(User))
+    if (scene && scene->IsSuddenDeathActive() && scene->Units().AreAllUnitDead(User))
         hit.Hit(std::numeric_limits<int>::max(), nullptr);
 }
 

@@ -5,9 +5,9 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Picture.h"
 #include "engine/tween/TweenHandle.h"
-#include "game/combat/HPController.h"
-#include "game/combat/ShakeEffect.h"
 #include "game/config/User.h"
+#include "game/health/HPController.h"
+#include "game/health/ShakeEffect.h"
 
 namespace tf::engine {
 class GameObject;

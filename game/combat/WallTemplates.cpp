@@ -9,9 +9,9 @@
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
 #include "game/combat/HPBarContextUI.h"
-#include "game/combat/HPController.h"
-#include "game/combat/ShakeEffect.h"
 #include "game/combat/WallController.h"
+#include "game/health/HPController.h"
+#include "game/health/ShakeEffect.h"
 
 #include <string>
 

@@ -4,10 +4,10 @@
 
 namespace tf {
 
-bool GearData::IsUnlocked() const {
+bool GearData::IsUnlockedAt(int arenaIndex, int arenaWins) const {
     if (LinkedUnit.empty()) return true;
     const UnitData* unit = GameData::Get().GetUnitData(LinkedUnit);
-    return unit && unit->IsUnlocked();
+    return unit && unit->IsUnlockedAt(arenaIndex, arenaWins);
 }
 
 } // namespace tf

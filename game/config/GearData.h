@@ -12,7 +12,8 @@ struct GearData {
     // The unit whose unlock makes this gear available; empty for always.
     std::string LinkedUnit;
 
-    bool IsUnlocked() const;
+    // Its linked unit is unlocked there (see UnitData::IsUnlockedAt); an unknown unit never is.
+    bool IsUnlockedAt(int arenaIndex, int arenaWins) const;
 };
 
 } // namespace tf

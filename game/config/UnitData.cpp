@@ -2,7 +2,6 @@
 
 #include "framework/data/DataLoader.h"
 #include "framework/save/Database.h"
-#include "game/arena/ArenaController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,11 +50,6 @@ int UnitData::GetHealth(int level, float mult) const {
 
 int UnitData::GetCost(int level) const {
     return BaseCost + level * CostPerLevel;
-}
-
-bool UnitData::IsUnlocked() const {
-    const auto& arenas = ArenaController::Instance();
-    return IsUnlockedAt(arenas.ArenaIndex(), arenas.ArenaWins());
 }
 
 bool UnitData::IsUnlockedAt(int arenaIndex, int arenaWins) const {

@@ -47,9 +47,8 @@ struct UnitData {
     // The price of the upgrade from level to level + 1.
     int GetCost(int level) const;
 
-    // Available in the player's current arena with its current wins.
-    bool IsUnlocked() const;
-    // The same rule for a given arena and its wins: an earlier unlock arena, or this one with enough wins.
+    // Available in that arena after that many wins there: an earlier unlock arena, or this one with
+    // enough wins.
     bool IsUnlockedAt(int arenaIndex, int arenaWins) const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
+#include "game/arena/ArenaController.h"
 #include "game/config/GameData.h"
 #include "game/config/GearData.h"
 #include "game/input/GearHolder.h"
@@ -97,10 +98,11 @@ std::vector<std::string> GearChoiceController::GenerateUniqueChoices(int count,
 
 std::string GearChoiceController::GenerateChoice(const std::vector<const GearData*>& options,
                                                  const std::set<std::string>& excluded) {
+    const auto& arenas = ArenaController::Instance();
     std::vector<const GearData*> candidates;
     float total = 0;
     for (const GearData* gear : options)
-        if (!excluded.contains(gear->Id) && gear->IsUnlocked()) {
+        if (!excluded.contains(gear->Id) && arenas.IsUnlocked(*gear)) {
             candidates.push_back(gear);
             total += gear->DropRate;
         }

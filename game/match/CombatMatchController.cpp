@@ -1,7 +1,6 @@
 #include "game/match/CombatMatchController.h"
 
 #include "engine/core/Random.h"
-#include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
 
 namespace tf {
@@ -12,7 +11,8 @@ User Other(User user) {
 }
 } // namespace
 
-void CombatMatchController::StartMatch(bool forcePlayerStart) {
+void CombatMatchController::StartMatch(bool forcePlayerStart, int turns) {
+    turnsPerRound = turns;
     Reset(WinRounds);
     User first = forcePlayerStart || engine::Random::Shared().Value() < 0.5f ? User::Player : User::Opponent;
     StartRound(first, false);
@@ -77,8 +77,8 @@ User CombatMatchController::GetMatchWinner() const {
 }
 
 bool CombatMatchController::IsRoundOver() const {
-    int turns = Config().GetTurnsForArena(CurrentArenaIndex());
-    return Read(PlayedTurns, User::Player) >= turns && Read(PlayedTurns, User::Opponent) >= turns;
+    return Read(PlayedTurns, User::Player) >= turnsPerRound &&
+           Read(PlayedTurns, User::Opponent) >= turnsPerRound;
 }
 
 bool CombatMatchController::IsMatchOver() const {
@@ -97,10 +97,6 @@ void CombatMatchController::Reset(std::map<User, int>& counts) {
 
 const GameConfig& CombatMatchController::Config() {
     return GameConfig::Get();
-}
-
-int CombatMatchController::CurrentArenaIndex() {
-    return ArenaController::Instance().ArenaIndex();
 }
 
 } // namespace tf

@@ -36,7 +36,8 @@ public:
     std::map<User, int> PlayedTurns;
     std::map<User, int> WinRounds;
 
-    void StartMatch(bool forcePlayerStart);
+    // Each side plays turnsPerRound turns in every round of this match.
+    void StartMatch(bool forcePlayerStart, int turnsPerRound);
     void StartRound(User user, bool bonus);
     void StartTurn(User user);
     // Does not check that the side is on turn: callers only end the turn of the side on turn.
@@ -60,7 +61,7 @@ private:
     static int Read(const std::map<User, int>& counts, User user);
     static void Reset(std::map<User, int>& counts);
     static const GameConfig& Config();
-    static int CurrentArenaIndex();
+    int turnsPerRound = 1;
 };
 
 } // namespace tf

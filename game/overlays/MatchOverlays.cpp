@@ -10,9 +10,9 @@
 #include "framework/ui/IGamePanelController.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CombatMatchSceneController.h"
-#include "game/combat/MatchPauseLink.h"
 #include "game/config/GameConfig.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
 
 #include <fmt/format.h>

@@ -1,10 +1,10 @@
 #include "game/units/AoEDamageModifier.h"
 
 #include "engine/time/Time.h"
-#include "game/combat/CombatMatchSceneController.h"
-#include "game/combat/HPController.h"
+#include "game/health/HPController.h"
 #include "game/units/DamageModifier.h"
 #include "game/units/UnitBaseAI.h"
+#include "game/units/UnitRegistry.h"
 
 #include <memory>
 
@@ -16,8 +16,8 @@ void AoEDamageModifier::OnPhysicsStep() {
     if (currentTimer <= BuffEverySec || !owner) return;
     currentTimer = 0;
     engine::Vec3 at = owner->GetTransform().Position();
-    if (auto* scene = CombatMatchSceneController::Instance())
-        for (tf::UnitBaseAI* unit : scene->GetUnitsWithinRange(BuffRange, at, owner->User()))
+    if (auto* registry = UnitRegistry::Instance())
+        for (tf::UnitBaseAI* unit : registry->GetUnitsWithinRange(BuffRange, at, owner->User()))
             if (unit != owner && !unit->HPController()->IsDead())
                 unit->AddMofidier(std::make_shared<DamageModifier>(BuffAmount));
     PlayPulse("Buff", "UnitBuff", at, BuffRange);

@@ -1,9 +1,9 @@
 #include "game/units/AoEHealingModifier.h"
 
 #include "engine/time/Time.h"
-#include "game/combat/CombatMatchSceneController.h"
-#include "game/combat/HPController.h"
+#include "game/health/HPController.h"
 #include "game/units/UnitBaseAI.h"
+#include "game/units/UnitRegistry.h"
 
 namespace tf {
 
@@ -13,8 +13,8 @@ void AoEHealingModifier::OnPhysicsStep() {
     if (currentTimer <= HealEverySec || !owner) return;
     currentTimer = 0;
     engine::Vec3 at = owner->GetTransform().Position();
-    if (auto* scene = CombatMatchSceneController::Instance())
-        for (tf::UnitBaseAI* unit : scene->GetUnitsWithinRange(HealRange, at, owner->User()))
+    if (auto* registry = UnitRegistry::Instance())
+        for (tf::UnitBaseAI* unit : registry->GetUnitsWithinRange(HealRange, at, owner->User()))
             if (!unit->HPController()->IsDead()) unit->HPController()->Heal(HealAmount);
     PlayPulse("Heal", "UnitHeal", at, HealRange);
 }

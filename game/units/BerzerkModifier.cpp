@@ -1,6 +1,6 @@
 #include "game/units/BerzerkModifier.h"
 
-#include "game/combat/HPController.h"
+#include "game/health/HPController.h"
 #include "game/units/UnitBaseAI.h"
 
 namespace tf {

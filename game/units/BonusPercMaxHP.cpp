@@ -1,6 +1,6 @@
 #include "game/units/BonusPercMaxHP.h"
 
-#include "game/combat/HPController.h"
+#include "game/health/HPController.h"
 
 namespace tf {
 

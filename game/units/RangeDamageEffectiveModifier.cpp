@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 
-#include "game/combat/HPController.h"
+#include "game/health/HPController.h"
 #include "game/units/UnitBaseAI.h"
 
 namespace tf {

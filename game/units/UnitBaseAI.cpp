@@ -9,16 +9,15 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/visuals/ColorOverlayFlasher.h"
-#include "game/combat/CombatMatchSceneController.h"
-#include "game/combat/HPController.h"
-#include "game/combat/MatchPauseLink.h"
-#include "game/combat/ShakeEffect.h"
-#include "game/combat/WallController.h"
 #include "game/config/GameData.h"
 #include "game/config/UnitData.h"
+#include "game/health/HPController.h"
+#include "game/health/ShakeEffect.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/MatchPauseLink.h"
 #include "game/units/UnitModifier.h"
 #include "game/units/UnitProjectileController.h"
+#include "game/units/UnitRegistry.h"
 
 #include <algorithm>
 #include <limits>
@@ -73,10 +72,8 @@ void UnitBaseAI::OnDestroy() {
 
 void UnitBaseAI::SetUser(tf::User value) {
     user = value;
-    auto* scene = CombatMatchSceneController::Instance();
-    const auto& wall = !scene ? Ref<WallController>()
-                              : (user == tf::User::Opponent ? scene->PlayerWall : scene->OpponentWall);
-    targetCastleHP = wall ? wall->HPController() : nullptr;
+    auto* registry = UnitRegistry::Instance();
+    targetCastleHP = registry ? registry->Wall(Other(user)) : nullptr;
 }
 
 void UnitBaseAI::SetState(State state) {
@@ -196,14 +193,14 @@ void UnitBaseAI::UpdateGotoTargetState() {
 }
 
 UnitBaseAI* UnitBaseAI::GetOpponentUnitTargetInRange() const {
-    auto* scene = CombatMatchSceneController::Instance();
-    if (!scene) return nullptr;
+    auto* registry = UnitRegistry::Instance();
+    if (!registry) return nullptr;
     Vec3 here = GetTransform().Position();
     float closest = targetCastleHP
                         ? (targetCastleHP->GetTransform().Position() + WallOffset() - here).SqrLength()
                         : (std::numeric_limits<float>::max)();
     UnitBaseAI* chosen = nullptr;
-    for (auto& ref : scene->GetUnits(Other(user))) {
+    for (auto& ref : registry->GetUnits(Other(user))) {
         UnitBaseAI* enemy = ref.Get();
         if (!enemy || enemy->Targets > kMaxTargets || enemy->currentState == State::Idle ||
             !enemy->hpController || enemy->hpController->IsDead())

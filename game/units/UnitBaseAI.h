@@ -6,9 +6,9 @@
 #include "engine/core/Math.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/combat/HPController.h"
-#include "game/combat/ShakeEffect.h"
 #include "game/config/User.h"
+#include "game/health/HPController.h"
+#include "game/health/ShakeEffect.h"
 
 #include <memory>
 #include <string>

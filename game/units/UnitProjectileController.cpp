@@ -4,11 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "framework/core/VFXConfig.h"
-#include "game/combat/CombatMatchSceneController.h"
-#include "game/combat/HPController.h"
-#include "game/combat/MatchPauseLink.h"
+#include "game/health/HPController.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/MatchPauseLink.h"
 #include "game/units/UnitBaseAI.h"
+#include "game/units/UnitRegistry.h"
 
 #include <cmath>
 #include <numbers>
@@ -65,8 +65,8 @@ void UnitProjectileController::Land(Vec3 at) {
     engine::GameObject* shooter = source.Get();
     if (AoE > 0 && !panelOpen && shooter) {
         tf::User enemies = User == tf::User::Player ? tf::User::Opponent : tf::User::Player;
-        if (auto* scene = CombatMatchSceneController::Instance())
-            for (UnitBaseAI* unit : scene->GetUnitsWithinRange(AoE, at, enemies))
+        if (auto* registry = UnitRegistry::Instance())
+            for (UnitBaseAI* unit : registry->GetUnitsWithinRange(AoE, at, enemies))
                 unit->HPController()->Hit(damage, shooter);
         // A wall is not in the unit lists, so it takes its hit on its own.
         if (HPController* aim = target.Get(); aim && !aim->GetComponent<UnitBaseAI>())

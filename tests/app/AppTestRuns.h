@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/CameraHighlightLink.h"
-#include "game/combat/MatchPauseLink.h"
+#include "game/match/MatchPauseLink.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

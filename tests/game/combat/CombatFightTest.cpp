@@ -27,7 +27,7 @@ protected:
     std::vector<std::pair<Vec2, float>> Settled(int frame) {
         std::vector<std::pair<Vec2, float>> out;
         for (User side : {User::Player, User::Opponent})
-            for (auto& ref : scene->GetUnits(side)) {
+            for (auto& ref : scene->Units().GetUnits(side)) {
                 UnitBaseAI* unit = ref.Get();
                 if (!unit || unit->HPController()->IsDead()) continue;
                 auto id = unit->Handle();

@@ -29,8 +29,8 @@ TEST_F(CombatMatchSceneControllerTest, FirstFrameStartsTheMatchWithThePlayerOnTu
     EXPECT_EQ(Match().TurnActiveUser, User::Player);
     EXPECT_EQ(Match().GetTotalRoundCount(), 0);
     EXPECT_FALSE(scene->CombatActive);
-    EXPECT_TRUE(scene->GetUnits(User::Player).empty());
-    EXPECT_TRUE(scene->GetUnits(User::Opponent).empty());
+    EXPECT_TRUE(scene->Units().GetUnits(User::Player).empty());
+    EXPECT_TRUE(scene->Units().GetUnits(User::Opponent).empty());
 }
 
 TEST_F(CombatMatchSceneControllerTest, CombatStartSetsTheSuddenDeathTimer) {
@@ -86,7 +86,7 @@ TEST_F(CombatMatchSceneControllerTest, AUnitOnTheFieldKeepsSuddenDeathOpen) {
     engine.Step(300);
     ASSERT_TRUE(scene->IsSuddenDeathActive());
     EXPECT_TRUE(decisions.empty());
-    scene->GetUnits(User::Opponent)[0]->HPController()->Hit(kKill, nullptr);
+    scene->Units().GetUnits(User::Opponent)[0]->HPController()->Hit(kKill, nullptr);
     EXPECT_EQ(decisions, (std::vector<User>{User::Player}));
 }
 
@@ -128,7 +128,7 @@ TEST_F(CombatMatchSceneControllerTest, LastUnitsDyingOnBothSidesGiveThePlayerThe
     UnitBaseAI* theirs = Place("soldier", User::Opponent, {10, 0});
     mine->HPController()->Hit(kKill, nullptr);
     EXPECT_TRUE(decisions.empty()) << "the opponent still has a unit";
-    EXPECT_TRUE(scene->GetUnits(User::Player).empty());
+    EXPECT_TRUE(scene->Units().GetUnits(User::Player).empty());
     theirs->HPController()->Hit(kKill, nullptr);
     EXPECT_EQ(decisions, (std::vector<User>{User::Player}));
 }
@@ -138,7 +138,7 @@ TEST_F(CombatMatchSceneControllerTest, UnitsDestroyedAliveOnlyLeaveTheirList) {
     UnitBaseAI* unit = Place("soldier", User::Player, {-10, 0});
     engine::Destroy(&unit->GetGameObject());
     engine.Step(1);
-    EXPECT_TRUE(scene->GetUnits(User::Player).empty());
+    EXPECT_TRUE(scene->Units().GetUnits(User::Player).empty());
     EXPECT_TRUE(decisions.empty());
     EXPECT_TRUE(scene->CombatActive);
 }
@@ -174,7 +174,7 @@ TEST_F(CombatMatchSceneControllerTest, UnitInFlightWhenTheCombatIsDecidedStaysId
     EXPECT_EQ(unit->CurrentState(), UnitBaseAI::State::Idle);
     engine.Step(1);
     EXPECT_FALSE(unit);
-    EXPECT_TRUE(scene->GetUnits(User::Player).empty());
+    EXPECT_TRUE(scene->Units().GetUnits(User::Player).empty());
 }
 
 TEST_F(CombatMatchSceneControllerTest, UnitsLandInTheirLaneAndJoinTheirListOnLanding) {
@@ -193,14 +193,14 @@ TEST_F(CombatMatchSceneControllerTest, UnitsLandInTheirLaneAndJoinTheirListOnLan
     for (Case c : {Case{"back", User::Player, -kWallY}, Case{"front", User::Player, 0},
                    Case{"back", User::Opponent, kWallY}, Case{"front", User::Opponent, 0}}) {
         SCOPED_TRACE(c.id);
-        size_t before = scene->GetUnits(c.user).size();
+        size_t before = scene->Units().GetUnits(c.user).size();
         scene->SpawnUnit(c.id, c.user, {3, -30, -6}, 0, 1);
         engine.Step(10);
-        EXPECT_EQ(scene->GetUnits(c.user).size(), before) << "not while flying";
+        EXPECT_EQ(scene->Units().GetUnits(c.user).size(), before) << "not while flying";
         size_t told = announced.size();
         engine.Step(kFlightFrames - 10);
-        ASSERT_EQ(scene->GetUnits(c.user).size(), before + 1);
-        UnitBaseAI* unit = scene->GetUnits(c.user).back().Get();
+        ASSERT_EQ(scene->Units().GetUnits(c.user).size(), before + 1);
+        UnitBaseAI* unit = scene->Units().GetUnits(c.user).back().Get();
         ASSERT_EQ(announced.size(), told + 1);
         EXPECT_EQ(announced.back(), unit) << "the landing is announced once, with the unit";
         engine::Vec3 at = unit->GetTransform().Position();
@@ -264,24 +264,24 @@ TEST_F(CombatMatchSceneControllerTest, OrdersBeyondTheUnitLimitOfASideAreDropped
     order(User::Player);
     EXPECT_EQ(scene->UnitCount(User::Player), 3) << "a death makes room";
     engine.Step(kFlightFrames);
-    EXPECT_EQ(scene->GetUnits(User::Player).size(), 3u);
+    EXPECT_EQ(scene->Units().GetUnits(User::Player).size(), 3u);
 }
 
 TEST_F(CombatMatchSceneControllerTest, UnitsWithinRangeAndAllDead) {
     StartCombat();
-    EXPECT_TRUE(scene->AreAllUnitDead(User::Player)) << "an empty side";
+    EXPECT_TRUE(scene->Units().AreAllUnitDead(User::Player)) << "an empty side";
     UnitBaseAI* near = Spawn("soldier", User::Player);
     UnitBaseAI* far = Spawn("soldier", User::Player);
     UnitBaseAI* enemy = Spawn("soldier", User::Opponent);
     Teleport(*near, {0, 0});
     Teleport(*far, {3, 0});
     Teleport(*enemy, {0, 1});
-    auto within = scene->GetUnitsWithinRange(3, {0, 0, 0}, User::Player);
+    auto within = scene->Units().GetUnitsWithinRange(3, {0, 0, 0}, User::Player);
     EXPECT_EQ(within, (std::vector<UnitBaseAI*>{near})) << "strictly closer than the range, one side only";
-    EXPECT_FALSE(scene->AreAllUnitDead(User::Player));
+    EXPECT_FALSE(scene->Units().AreAllUnitDead(User::Player));
     near->HPController()->Hit(kKill, nullptr);
     far->HPController()->Hit(kKill, nullptr);
-    EXPECT_TRUE(scene->AreAllUnitDead(User::Player));
+    EXPECT_TRUE(scene->Units().AreAllUnitDead(User::Player));
 }
 
 TEST_F(CombatMatchSceneControllerTest, CameraAndHalvesMoveBetweenTheViews) {

@@ -15,13 +15,13 @@
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/CombatPhysics.h"
-#include "game/combat/HPController.h"
-#include "game/combat/MatchPauseLink.h"
 #include "game/combat/WallController.h"
 #include "game/combat/WallTemplates.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
+#include "game/health/HPController.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
 #include "game/units/UnitBaseAI.h"
 #include "game/units/UnitTemplates.h"
@@ -142,10 +142,10 @@ protected:
 
     // Orders a unit and waits for its landing.
     UnitBaseAI* Spawn(const std::string& id, User user, int level = 0, float mult = 1) {
-        size_t before = scene->GetUnits(user).size();
+        size_t before = scene->Units().GetUnits(user).size();
         scene->SpawnUnit(id, user, {0, user == User::Player ? -25.0f : 25.0f, -4}, level, mult);
         engine.Step(kFlightFrames);
-        const auto& units = scene->GetUnits(user);
+        const auto& units = scene->Units().GetUnits(user);
         EXPECT_EQ(units.size(), before + 1) << id << " did not land";
         return units.size() > before ? units.back().Get() : nullptr;
     }

@@ -99,16 +99,16 @@ TEST_F(UnitProgressTest, UnitsAndTheirGearsUnlockWithTheArenaCounters) {
     for (int win = 0; win < firstArenaWins + 1; ++win)
         arenas.MarkBattleWon();
     ASSERT_EQ(arenas.ArenaIndex(), 1);
-    EXPECT_FALSE(GameData::Get().GetUnitData("late")->IsUnlocked()) << "one win in its arena";
-    EXPECT_FALSE(gear.IsUnlocked());
+    EXPECT_FALSE(arenas.IsUnlocked(*GameData::Get().GetUnitData("late"))) << "one win in its arena";
+    EXPECT_FALSE(arenas.IsUnlocked(gear));
     arenas.MarkBattleWon();
-    EXPECT_TRUE(GameData::Get().GetUnitData("late")->IsUnlocked()) << "two wins in its arena";
-    EXPECT_TRUE(gear.IsUnlocked());
+    EXPECT_TRUE(arenas.IsUnlocked(*GameData::Get().GetUnitData("late"))) << "two wins in its arena";
+    EXPECT_TRUE(arenas.IsUnlocked(gear));
 }
 
 TEST_F(UnitProgressTest, GearsWithoutALinkAreAlwaysAvailableAndUnknownLinksNever) {
-    EXPECT_TRUE((GearData{"multiplier_gear_1", 20, 1, ""}.IsUnlocked()));
-    EXPECT_FALSE((GearData{"spawner_gear_ghost", 20, 1, "ghost"}.IsUnlocked()));
+    EXPECT_TRUE((GearData{"multiplier_gear_1", 20, 1, ""}.IsUnlockedAt(0, 0)));
+    EXPECT_FALSE((GearData{"spawner_gear_ghost", 20, 1, "ghost"}.IsUnlockedAt(99, 99)));
 }
 
 TEST_F(UnitProgressTest, NamesAreLocalisedAndFallBackToTheirKeys) {

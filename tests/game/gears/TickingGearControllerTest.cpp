@@ -1,5 +1,6 @@
 #include "game/gears/TickingGearController.h"
 
+#include "game/arena/ArenaController.h"
 #include "game/gears/MultiplierGearController.h"
 #include "game/gears/Rotator.h"
 #include "game/gears/SpawnerGearController.h"
@@ -46,7 +47,7 @@ TEST_F(TickingGearControllerTest, FacedCellFollowsTheQuarterTurns) {
 }
 
 TEST_F(TickingGearControllerTest, AloneItDrivesOnlyItselfLinearlyAndSilently) {
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     for (int i = 0; i < 4; ++i) {
         Steps(1);
         EXPECT_FALSE(ticker.WillTickGear());
@@ -152,7 +153,7 @@ TEST_F(TickingGearControllerTest, CogTurnIsHeardOnItsSidesTurnInTheBoardPhase) {
     };
     Spawner(2, 3, 1);
     for (const auto& c : cases) {
-        match.StartMatch(true);
+        match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
         scene.Clear();
         c.arrange(scene, match);
         MatchSounds::ClearPlayed();

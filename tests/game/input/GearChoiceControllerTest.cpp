@@ -1,5 +1,7 @@
 #include "InputTestScene.h"
 
+#include "game/arena/ArenaController.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -25,7 +27,7 @@ protected:
 
 TEST_F(GearChoiceControllerTest, TheHoldersStartHiddenAndSlideInForThePlayersTurnsOnly) {
     EXPECT_FLOAT_EQ(ContainerY(), GearChoiceController::HiddenOffset);
-    Match().StartMatch(true);
+    Match().StartMatch(true, ArenaController::Instance().TurnsPerRound());
     engine.Step(10); // 0.625 s: the slide takes 0.5 s
     EXPECT_FLOAT_EQ(ContainerY(), 0);
     Match().EndTurn(User::Player);
@@ -41,7 +43,7 @@ TEST_F(GearChoiceControllerTest, TheHoldersStartHiddenAndSlideInForThePlayersTur
 }
 
 TEST_F(GearChoiceControllerTest, EveryRoundStartsWithAWholeFreshOfferOfDifferentGears) {
-    Match().StartMatch(true);
+    Match().StartMatch(true, ArenaController::Instance().TurnsPerRound());
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         std::vector<engine::Ref<GearController>> before;
@@ -60,7 +62,7 @@ TEST_F(GearChoiceControllerTest, EveryRoundStartsWithAWholeFreshOfferOfDifferent
 }
 
 TEST_F(GearChoiceControllerTest, AtThePlayersNextTurnOnlyEmptiedHoldersGetNewGears) {
-    Match().StartMatch(true);
+    Match().StartMatch(true, ArenaController::Instance().TurnsPerRound());
     SetOffer({"spawner_gear_soldier", "spawner_gear_archer", "multiplier_gear_1"});
     GearController* kept1 = choice->Holders[1]->Gear();
     GearController* kept2 = choice->Holders[2]->Gear();
@@ -77,7 +79,7 @@ TEST_F(GearChoiceControllerTest, AtThePlayersNextTurnOnlyEmptiedHoldersGetNewGea
 }
 
 TEST_F(GearChoiceControllerTest, AnOfferWithoutAMultiplierGetsOneInARandomHolder) {
-    Match().StartMatch(true);
+    Match().StartMatch(true, ArenaController::Instance().TurnsPerRound());
     std::map<int, int> replacedHolder;
     for (int turn = 0; turn < 24; ++turn) {
         SetOffer({"spawner_gear_soldier", "spawner_gear_archer", "multiplier_gear_4"});

@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
 #include "game/combat/CameraHighlightLink.h"
-#include "game/combat/MatchPauseLink.h"
 #include "game/config/GearData.h"
 #include "game/gears/SpawnerGearController.h"
 #include "game/input/GearChoiceController.h"
@@ -16,6 +15,7 @@
 #include "game/input/PlayerBoardInputController.h"
 #include "game/input/TouchArea.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/MatchPauseLink.h"
 
 #include <string>
 #include <vector>
@@ -42,7 +42,8 @@ protected:
         AddGear("multiplier_gear_4", 75, 1, "");
 
         GameConfig::Get().ArrowIndicatorPrefab = "arrow_indicator";
-        engine.templates.Register("arrow_indicator", [] { return engine::GameObject::Create("arrow_indicator"); });
+        engine.templates.Register("arrow_indicator",
+                                  [] { return engine::GameObject::Create("arrow_indicator"); });
 
         auto* eye = engine::GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");

@@ -1,5 +1,6 @@
 #include "InputTestScene.h"
 
+#include "game/arena/ArenaController.h"
 #include "game/gears/MultiplierGearController.h"
 #include "game/input/ReadyButtonController.h"
 
@@ -27,7 +28,7 @@ protected:
     }
 
     void StartMatch() {
-        Match().StartMatch(true);
+        Match().StartMatch(true, ArenaController::Instance().TurnsPerRound());
         Settle();
     }
 
@@ -293,7 +294,7 @@ TEST_F(PlayerBoardInputTest, TheHoldersPanelHidesUnderAnOverlayButNotUnderTheHel
 TEST_F(PlayerBoardInputTest, CogsComeAtMatchStartAfterTheReadyButtonAndAsCatchUpForTheRoundsOpener) {
     auto* ready = engine::GameObject::Create("Ready")->AddComponent<ReadyButtonController>();
     const auto& config = GameConfig::Get();
-    Match().StartMatch(true);
+    Match().StartMatch(true, ArenaController::Instance().TurnsPerRound());
     EXPECT_EQ(board->GetCogs(), config.CogsStartMatch);
 
     Match().EndTurn(User::Opponent); // an opponent's turn passing gives the player nothing
@@ -321,7 +322,7 @@ TEST_F(PlayerBoardInputTest, EveryPurseChangeIsReportedWithItsReasonAndTheDeltaA
     std::vector<std::tuple<int, int, CogsReason>> reported;
     input->Activity.onCogsChanged.Add(
         [&](User, int delta, int total, CogsReason reason) { reported.emplace_back(delta, total, reason); });
-    Match().StartMatch(true);
+    Match().StartMatch(true, ArenaController::Instance().TurnsPerRound());
     input->EndTurn();
     Match().ForceWin(User::Opponent);
     Match().EndCombat(User::Opponent);

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(CombatMatchControllerTest, MatchOpensWithRoundThenTurnThenMatchStart) {
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     EXPECT_EQ(Take(), (std::vector<std::string>{"RoundStart", "Turn Player", "MatchStart"}));
     EXPECT_EQ(match.GetTotalRoundCount(), 0);
     EXPECT_EQ(match.GetTurnCount(User::Player), 0);
@@ -65,7 +65,7 @@ TEST_F(CombatMatchControllerTest, MatchOpensWithRoundThenTurnThenMatchStart) {
 }
 
 TEST_F(CombatMatchControllerTest, TwoTurnsEachThenCombatWithTheLastSideStillOnTurn) {
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     Take();
     PlayBoardPhase();
     EXPECT_EQ(Take(),
@@ -77,7 +77,7 @@ TEST_F(CombatMatchControllerTest, TwoTurnsEachThenCombatWithTheLastSideStillOnTu
 }
 
 TEST_F(CombatMatchControllerTest, RoundEndsOnlyWhenBothSidesPlayedTheArenaTurns) {
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     match.EndTurn(User::Player);
     match.EndTurn(User::Player);
     EXPECT_FALSE(match.IsRoundOver()) << "the opponent has not played";
@@ -90,7 +90,7 @@ TEST_F(CombatMatchControllerTest, RoundEndsOnlyWhenBothSidesPlayedTheArenaTurns)
 
 TEST_F(CombatMatchControllerTest, TurnsPerRoundFollowTheCurrentArena) {
     Database::Instance().SetData(ArenaController::ArenaIndexKey, 1, true); // three turns each there
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     for (int i = 0; i < 5; ++i)
         match.EndTurn(match.TurnActiveUser);
     EXPECT_FALSE(match.IsRoundOver());
@@ -102,7 +102,7 @@ TEST_F(CombatMatchControllerTest, TurnsPerRoundFollowTheCurrentArena) {
 
 TEST_F(CombatMatchControllerTest, RoundOpenerIsOnTurnEvenIfARoundStartHandlerMovedIt) {
     match.onRoundStart.Add([this](bool) { match.TurnActiveUser = User::Opponent; });
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     EXPECT_EQ(Take(), (std::vector<std::string>{"RoundStart", "Turn Player", "MatchStart"}));
 }
 
@@ -118,7 +118,7 @@ TEST_F(CombatMatchControllerTest, LoserOpensEachNextRoundUntilASideHasThreeWins)
     };
     for (const auto& c : cases) {
         std::string name = std::to_string(c.roundWinners.size()) + " rounds won by " + Name(c.matchWinner);
-        match.StartMatch(true);
+        match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
         for (size_t round = 0; round < c.roundWinners.size(); ++round) {
             EXPECT_EQ(match.GetTotalRoundCount(), static_cast<int>(round)) << name;
             PlayBoardPhase();
@@ -147,7 +147,7 @@ TEST_F(CombatMatchControllerTest, LoserOpensEachNextRoundUntilASideHasThreeWins)
 }
 
 TEST_F(CombatMatchControllerTest, ForceWinRaisesNothingAndTheNextCombatEndsTheMatch) {
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     PlayBoardPhase();
     Take();
     match.ForceWin(User::Opponent);
@@ -159,7 +159,7 @@ TEST_F(CombatMatchControllerTest, ForceWinRaisesNothingAndTheNextCombatEndsTheMa
 }
 
 TEST_F(CombatMatchControllerTest, SecondMatchStartsFromNothingWhateverTheFirstLeft) {
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     for (User winner : {User::Opponent, User::Opponent, User::Player}) {
         PlayBoardPhase();
         match.EndCombat(winner);
@@ -167,7 +167,7 @@ TEST_F(CombatMatchControllerTest, SecondMatchStartsFromNothingWhateverTheFirstLe
     match.EndTurn(match.TurnActiveUser); // half-way through the fourth round's board phase
     Take();
 
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     EXPECT_EQ(Take(), (std::vector<std::string>{"RoundStart", "Turn Player", "MatchStart"}));
     for (User side : {User::Player, User::Opponent}) {
         EXPECT_EQ(match.GetWonRoundCount(side), 0);
@@ -180,13 +180,13 @@ TEST_F(CombatMatchControllerTest, UnforcedStartDrawsTheOpeningSide) {
     int playerStarts = 0;
     const int matches = 200;
     for (int i = 0; i < matches; ++i) {
-        match.StartMatch(false);
+        match.StartMatch(false, ArenaController::Instance().TurnsPerRound());
         playerStarts += match.TurnActiveUser == User::Player;
     }
     EXPECT_GT(playerStarts, matches / 4);
     EXPECT_LT(playerStarts, matches * 3 / 4);
     for (int i = 0; i < 20; ++i) {
-        match.StartMatch(true);
+        match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
         EXPECT_EQ(match.TurnActiveUser, User::Player);
     }
 }
@@ -194,7 +194,7 @@ TEST_F(CombatMatchControllerTest, UnforcedStartDrawsTheOpeningSide) {
 TEST_F(CombatMatchControllerTest, RemovedHandlerNoLongerHearsTheMatch) {
     int heard = 0;
     auto connection = match.onTurnStart.Add([&] { heard++; });
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     connection.Disconnect();
     connection.Disconnect(); // removing one that is gone does nothing
     match.EndTurn(User::Player);

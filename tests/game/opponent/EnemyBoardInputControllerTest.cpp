@@ -282,7 +282,7 @@ TEST_F(EnemyBoardInputTest, AGearWithNoFreeCellAndNoMergeIsRefunded) {
 TEST_F(EnemyBoardInputTest, AWholeTurnWaitsForBlockersPlaysAndEndsWithTheTurnsCogs) {
     auto& match = CombatMatchController::Instance();
     AddGear("multiplier_gear_1", 20, 1); // the draws start with it
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     const int start = GameConfig::Get().CogsStartMatch;
     ASSERT_EQ(board->GetCogs(), start);
     int blocker = 0;
@@ -303,7 +303,7 @@ TEST_F(EnemyBoardInputTest, AWholeTurnWaitsForBlockersPlaysAndEndsWithTheTurnsCo
 
 TEST_F(EnemyBoardInputTest, CatchUpOnlyWhenItOpensTheRoundAndNothingLeftAtMatchEnd) {
     auto& match = CombatMatchController::Instance();
-    match.StartMatch(true);
+    match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     int blocker = 0; // keeps the opponent's turns from spending
     CameraHighlightLink::AddBlocker(&blocker);
     int cogs = board->GetCogs();

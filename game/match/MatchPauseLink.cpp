@@ -1,4 +1,4 @@
-#include "game/combat/MatchPauseLink.h"
+#include "game/match/MatchPauseLink.h"
 
 #include "framework/ui/SceneCache.h"
 

@@ -1,4 +1,4 @@
-#include "game/combat/ShakeEffect.h"
+#include "game/health/ShakeEffect.h"
 
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"

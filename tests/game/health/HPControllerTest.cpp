@@ -1,6 +1,6 @@
-#include "game/combat/HPController.h"
+#include "game/health/HPController.h"
 
-#include "OpenPanel.h"
+#include "game/combat/OpenPanel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -11,7 +11,7 @@
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
 #include "framework/visuals/ColorOverlayFlasher.h"
-#include "game/combat/MatchPauseLink.h"
+#include "game/match/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
 
 #include <gtest/gtest.h>

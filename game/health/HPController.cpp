@@ -1,4 +1,4 @@
-#include "game/combat/HPController.h"
+#include "game/health/HPController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,7 +9,7 @@
 #include "framework/core/VFXConfig.h"
 #include "framework/visuals/ColorOverlayFlasher.h"
 #include "framework/visuals/Visibility.h"
-#include "game/combat/MatchPauseLink.h"
+#include "game/match/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
 
 #include <algorithm>
