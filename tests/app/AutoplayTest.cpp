@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,8 @@ namespace {
 // process-wide state started over first.
 std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode) {
     testing::StartOverAsAFreshProcess();
-    auto trace = std::filesystem::temp_directory_path() /
-                 ("tickforge-autoplay-test-" + std::to_string(seed) + ".jsonl");
+    auto trace = std::filesystem::temp_directory_path() / ("tickforge-autoplay-test-" + std::to_string(seed) +
+                                                           "-" + std::to_string(::getpid()) + ".jsonl");
     Options options;
     options.headless = options.autoplay = true;
     options.matches = matches;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -56,10 +57,12 @@ struct Simulated {
 Simulated Simulate(Options options) {
     testing::StartOverAsAFreshProcess();
     options.simulate = true;
-    // One file per test: ctest runs the tests of this file side by side.
-    options.trace = std::filesystem::temp_directory_path() /
-                    (std::string("tickforge-") +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl");
+    // One file per test and process: ctest runs the tests of this file side by side, and other
+    // checkouts may run the same test at the same time.
+    options.trace =
+        std::filesystem::temp_directory_path() /
+        (std::string("tickforge-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+         std::to_string(::getpid()) + ".jsonl");
     engine::EngineConfig config;
     config.seed = options.seed;
     config.resourcesDir = TICKFORGE_TEST_RESOURCES;
