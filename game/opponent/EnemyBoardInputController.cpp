@@ -1,6 +1,5 @@
 #include "game/opponent/EnemyBoardInputController.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
@@ -12,7 +11,6 @@
 #include "game/gears/GearController.h"
 #include "game/gears/TickingGearController.h"
 #include "game/gears/UserBoardController.h"
-#include "game/input/GearChoiceController.h"
 #include "game/match/CombatMatchController.h"
 #include "game/match/MatchSounds.h"
 
@@ -45,35 +43,17 @@ void EnemyBoardInputController::AwakeSingleton() {
     matchEndConnection = match.onMatchEnd.Add([this](User winner) { OnMatchEnd(winner); });
 }
 
-int EnemyBoardInputController::GetStrategyIndex(int arenaIndex, int arenaWins, int count) {
-    if (arenaIndex <= 0 || count <= 0) return -1;
-    int cycle = std::min(arenaIndex, count - 1) + 1;
-    return arenaWins % cycle;
-}
-
-void EnemyBoardInputController::ChooseStrategy() {
-    const GameConfig& config = GameConfig::Get();
-    auto& arena = ArenaController::Instance();
-    int count = static_cast<int>(config.EnemyStrategies.size());
-    int index = ForcedStrategy ? std::min(*ForcedStrategy, count - 1)
-                               : GetStrategyIndex(arena.ArenaIndex(), arena.ArenaWins(), count);
-    if (index < 0) {
-        strategy = config.OnboardingStrategy;
-        return;
-    }
-    strategy = config.EnemyStrategies[static_cast<size_t>(index)];
-    engine::Log::Warning("Difficulty {0}/{1}", index + 1, count);
-}
-
 void EnemyBoardInputController::OnMatchStart() {
-    ChooseStrategy();
+    const auto& arena = ArenaController::Instance();
+    planner.ChooseStrategy(ForcedStrategy, arena.ArenaIndex(), arena.ArenaWins());
     if (!UserBoardController) return;
     Ref<EnemyBoardInputController> self(this);
     UserBoardController->SetUnitLevelSource([self](const std::string& id) {
         EnemyBoardInputController* enemy = self.Get();
         return enemy ? enemy->GetUnitLevel(id) : 0;
     });
-    Activity.ChangeCogs(*UserBoardController, GameConfig::Get().CogsStartMatch + strategy.ExtraCogsAtStart,
+    Activity.ChangeCogs(*UserBoardController,
+                        GameConfig::Get().CogsStartMatch + planner.Strategy().ExtraCogsAtStart,
                         CogsReason::Start);
 }
 
@@ -90,7 +70,8 @@ void EnemyBoardInputController::OnTurnStart() {
 
 void EnemyBoardInputController::EndTurn() {
     if (UserBoardController)
-        Activity.ChangeCogs(*UserBoardController, GameConfig::Get().CogsPerTurn + strategy.ExtraCogsPerTurn,
+        Activity.ChangeCogs(*UserBoardController,
+                            GameConfig::Get().CogsPerTurn + planner.Strategy().ExtraCogsPerTurn,
                             CogsReason::Turn);
 }
 
@@ -100,7 +81,7 @@ void EnemyBoardInputController::OnMatchEnd(User) {
 
 int EnemyBoardInputController::GetUnitLevel(const std::string& id) const {
     const UnitData* unit = GameData::Get().GetUnitData(id);
-    return (unit ? unit->GetLevel() : 0) + strategy.ExtraUnitLevels;
+    return (unit ? unit->GetLevel() : 0) + planner.Strategy().ExtraUnitLevels;
 }
 
 bool EnemyBoardInputController::IsTurnRunning() const {
@@ -121,15 +102,10 @@ engine::Routine EnemyBoardInputController::ProcessTurn() {
 }
 
 std::vector<const GearData*> EnemyBoardInputController::GenerateAndBuy() {
-    std::vector<const GearData*> bought;
-    if (!UserBoardController) return bought;
-    for (const std::string& id : GearChoiceController::GenerateUniqueChoices(3, {})) {
-        const GearData* record = GameData::Get().GetGearData(id);
-        if (!record || !UserBoardController->HasCogs(record->Cost)) continue;
+    if (!UserBoardController) return {};
+    std::vector<const GearData*> bought = planner.ChooseBuys(UserBoardController->GetCogs());
+    for (const GearData* record : bought)
         Activity.ChangeCogs(*UserBoardController, -record->Cost, CogsReason::Buy);
-        bought.push_back(record);
-        if (static_cast<int>(bought.size()) >= strategy.BuyLimitPerTurn) break;
-    }
     return bought;
 }
 
@@ -160,9 +136,8 @@ void EnemyBoardInputController::Place(const GearData& record, const GearList& ge
     }
     gear->Setup(board);
     User side = board.GetUser();
-    GearController* mergeable = board.GetFirstMergeable(*gear);
-    if (mergeable && static_cast<int>(gears.size()) >= strategy.MergeMinimumPieces &&
-        Random::Shared().Value() < strategy.MergeChance) {
+    OpponentPlanner::Placement placement = planner.Place(board, *gear, gears);
+    if (GearController* mergeable = placement.mergeInto) {
         // The dropped gear never enters the board: it lands on its partner and is absorbed.
         gear->GetTransform().SetPosition(mergeable->GetTransform().Position());
         Activity.onGearBought.Raise(side, GearInfo::Of(*gear), record.Cost,
@@ -174,16 +149,12 @@ void EnemyBoardInputController::Place(const GearData& record, const GearList& ge
                   });
         return;
     }
-    GearController* anchor = nullptr;
-    if (Random::Shared().Value() > strategy.SpawnAtTickerChance && !gears.empty())
-        anchor = gears[static_cast<size_t>(Random::Shared().Range(0, static_cast<int>(gears.size())))].Get();
-    Cell from = anchor ? board.GetGridPosition(*anchor) : board.GetTickerPosition();
-    Cell cell = board.Data.GetClosestEmpty(from.x, from.y);
-    if (!board.Data.IsEmpty(cell.x, cell.y)) {
+    if (!placement.cell) {
         // A full board has no room for it: the purchase is undone rather than two gears share a cell.
         Refund(*gear, record.Cost);
         return;
     }
+    Cell cell = *placement.cell;
     board.Data.Set(cell.x, cell.y, gear);
     gear->GetTransform().SetPosition(board.GetWorldPosition(cell));
     Activity.onGearBought.Raise(side, GearInfo::Of(*gear), record.Cost, cell);
@@ -239,9 +210,7 @@ void EnemyBoardInputController::FakeMove(GearController& gear, Vec3 from, Vec3 t
 
 engine::Routine EnemyBoardInputController::MergeExisting() {
     if (!UserBoardController) co_return;
-    if (static_cast<int>(UserBoardController->GetAllGears().size()) < strategy.MergeMinimumPieces) co_return;
-    if (Random::Shared().Value() >= strategy.MergeChance) co_return;
-    auto pair = UserBoardController->Data.FindMergePair();
+    auto pair = planner.ChooseMergePair(*UserBoardController);
     if (!pair) co_return;
     Ref<GearController> staying(pair->first), merged(pair->second);
     co_await engine::WaitSeconds(RandomWaitSeconds());
@@ -263,41 +232,6 @@ engine::Routine EnemyBoardInputController::MergeExisting() {
              });
 }
 
-std::vector<GearController*> EnemyBoardInputController::CutOffGears(const GearList& gears,
-                                                                    Cell tickerCell) const {
-    TickingGearController::GearSet connectedGears;
-    TickingGearController::GetGearsConnectedTo(UserBoardController->Data, tickerCell.x, tickerCell.y,
-                                               connectedGears);
-    std::vector<GearController*> cutOff;
-    for (auto& ref : gears)
-        if (GearController* gear = ref.Get())
-            if (std::find(connectedGears.begin(), connectedGears.end(), gear) == connectedGears.end())
-                cutOff.push_back(gear);
-    return cutOff;
-}
-
-std::vector<Cell> EnemyBoardInputController::TickerFreeSlots(Cell tickerCell) const {
-    std::vector<Cell> tickerFreeSlots;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if ((dx || dy) && UserBoardController->Data.IsEmpty(tickerCell.x + dx, tickerCell.y + dy))
-                tickerFreeSlots.push_back({tickerCell.x + dx, tickerCell.y + dy});
-    return tickerFreeSlots;
-}
-
-std::vector<GearController*> EnemyBoardInputController::DistantGears(const GearList& gears,
-                                                                     const GearController& ticker) const {
-    float row = Vec3::Distance(UserBoardController->GetWorldPosition(0, 0),
-                               UserBoardController->GetWorldPosition(0, 1));
-    float reach = 1.9f * row;
-    Vec3 centre = ticker.GetTransform().Position();
-    std::vector<GearController*> distantGears;
-    for (auto& ref : gears)
-        if (GearController* gear = ref.Get())
-            if (Vec3::Distance(gear->GetTransform().Position(), centre) > reach) distantGears.push_back(gear);
-    return distantGears;
-}
-
 void EnemyBoardInputController::MoveToCell(GearController& gear, Cell from, Cell to) {
     tf::UserBoardController& board = *UserBoardController;
     board.Data.Set(to.x, to.y, &gear);
@@ -316,8 +250,8 @@ engine::Routine EnemyBoardInputController::MoveAround() {
     bool moved = true;
     while (moved && ticker) {
         moved = false;
-        if (Random::Shared().Value() < strategy.ReconnectChance) {
-            std::vector<GearController*> cutOff = CutOffGears(gears, tPos);
+        if (planner.WantsToReconnect()) {
+            std::vector<GearController*> cutOff = OpponentPlanner::CutOffGears(board, gears, tPos);
             if (!cutOff.empty()) {
                 Ref<GearController> g(cutOff.front());
                 co_await engine::WaitSeconds(RandomWaitSeconds());
@@ -330,11 +264,11 @@ engine::Routine EnemyBoardInputController::MoveAround() {
                 }
             }
         }
-        if (Random::Shared().Value() < strategy.TickerConnectChance) {
+        if (planner.WantsToJoinTicker()) {
             // Both lists are taken before the wait.
-            std::vector<Cell> tickerFreeSlots = TickerFreeSlots(tPos);
+            std::vector<Cell> tickerFreeSlots = OpponentPlanner::TickerFreeSlots(board, tPos);
             std::vector<GearController*> distantGears;
-            if (!tickerFreeSlots.empty()) distantGears = DistantGears(gears, *ticker);
+            if (!tickerFreeSlots.empty()) distantGears = OpponentPlanner::DistantGears(board, gears, *ticker);
             if (!distantGears.empty()) {
                 Ref<GearController> g(distantGears.front());
                 co_await engine::WaitSeconds(RandomWaitSeconds());

@@ -5,10 +5,10 @@
 #include "engine/core/Math.h"
 #include "engine/time/Routine.h"
 #include "framework/core/SceneSingleton.h"
-#include "game/config/EnemyStrategy.h"
 #include "game/config/User.h"
 #include "game/gears/Cell.h"
 #include "game/input/BoardActivity.h"
+#include "game/opponent/OpponentPlanner.h"
 
 #include <functional>
 #include <map>
@@ -24,9 +24,10 @@ struct GearData;
 
 // The computer opponent on its own board. On its turn it buys from a random draw, drops each gear in
 // by hand (next to the ticking gear, next to a random gear, or onto a gear it merges with), merges one
-// existing pair, tidies the board so its gears stay joined to the ticking gear, and ends the turn. The
-// strategy, chosen at match start from the arena and its wins, sets how well it plays and how strong
-// its units are. The balance simulator puts a second one on the player's board, with Side set to the
+// existing pair, tidies the board so its gears stay joined to the ticking gear, and ends the turn: the
+// planner decides each step, this routine acts it out with its waits and movements. The strategy,
+// chosen at match start from the arena and its wins, sets how well it plays and how strong its units
+// are. The balance simulator puts a second one on the player's board, with Side set to the
 // player; the scene's instance stays the opponent's.
 class EnemyBoardInputController : public SceneSingleton<EnemyBoardInputController> {
 public:
@@ -47,10 +48,7 @@ public:
 
     // The player's saved level of that unit raised by the strategy.
     int GetUnitLevel(const std::string& id) const;
-    const EnemyStrategy& GetStrategy() const { return strategy; }
-    // Which of count strategies plays in that arena after that many wins there; -1 for the onboarding
-    // strategy of the first arena.
-    static int GetStrategyIndex(int arenaIndex, int arenaWins, int count);
+    const EnemyStrategy& GetStrategy() const { return planner.Strategy(); }
 
     engine::Routine ProcessTurn();
     std::vector<const GearData*> GenerateAndBuy();
@@ -67,25 +65,18 @@ protected:
     void AwakeSingleton() override;
 
 private:
-    using GearList = std::vector<engine::Ref<GearController>>;
+    using GearList = OpponentPlanner::GearList;
 
-    void ChooseStrategy();
     void Place(const GearData& record, const GearList& gears);
     // Merges the dropped gear in when both still exist; otherwise puts it in a free cell, or refunds it.
     void FinishMerge(const engine::Ref<GearController>& target, const engine::Ref<GearController>& dropped,
                      int cost);
     void Refund(GearController& gear, int cost);
     GearList BoardGears() const;
-    // The gears of the list that no chain of touching cells joins to the ticking gear's cell.
-    std::vector<GearController*> CutOffGears(const GearList& gears, Cell tickerCell) const;
-    // The empty cells around the ticking gear, diagonals included.
-    std::vector<Cell> TickerFreeSlots(Cell tickerCell) const;
-    // The gears shown farther from the ticking gear than 1.9 row spacings.
-    std::vector<GearController*> DistantGears(const GearList& gears, const GearController& ticker) const;
     // Stores a gear already taken out of its cell and slides it over.
     void MoveToCell(GearController& gear, Cell from, Cell to);
 
-    EnemyStrategy strategy;
+    OpponentPlanner planner;
     engine::RoutineHandle turn;
     engine::ScopedConnection turnStartConnection;
     engine::ScopedConnection roundStartConnection;

@@ -88,7 +88,7 @@ TEST_F(EnemyBoardInputTest, TheStrategyFollowsTheArenaAndItsWins) {
         {2, 4, 5, 1},  {1, 1, 0, -1}, // three of five; none
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EnemyBoardInputController::GetStrategyIndex(c.arena, c.wins, c.count), c.expected)
+        EXPECT_EQ(OpponentPlanner::GetStrategyIndex(c.arena, c.wins, c.count), c.expected)
             << "arena " << c.arena << ", wins " << c.wins << ", strategies " << c.count;
 }
 
