@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/runtime/Engine.h"
+#include "engine/storage/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,16 @@ void from_json(const nlohmann::json& j, Tuning& t) {
     if (t.turns < 0) throw std::invalid_argument("turns must not be negative");
 }
 
+// Each test its own resource folder: ctest runs them side by side.
 class ConfigAssetTest : public ::testing::Test {
 protected:
-    static std::filesystem::path Folder() {
-        return std::filesystem::path(TICKFORGE_TEST_BINARY_DIR) / "config_asset_test";
-    }
-    static EngineConfig Config() {
+    std::filesystem::path Folder() const { return resources.path; }
+    EngineConfig Config() const {
         EngineConfig config;
         config.resourcesDir = Folder();
         return config;
     }
     void SetUp() override {
-        std::filesystem::remove_all(Folder());
         std::filesystem::create_directories(Folder() / "config");
         Log::ClearCaptured();
     }
@@ -46,6 +45,7 @@ protected:
         std::ofstream(Folder() / "config" / (name + ".json")) << text;
     }
 
+    ScratchFolder resources;
     Engine engine{std::make_unique<HeadlessBackend>(), Config()};
 };
 
