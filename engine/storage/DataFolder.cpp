@@ -1,11 +1,17 @@
 #include "engine/storage/DataFolder.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Context.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tf::engine {
 
@@ -38,6 +44,44 @@ bool SyncFolder(const std::filesystem::path& folder, std::string& error) {
     if (!ok) error = Reason("cannot flush folder", folder);
     ::close(fd);
     return ok;
+}
+
+// A new file of its own beside file, opened for writing: made exclusively, so nothing already
+// there, a planted link included, is ever opened. Its path goes to temp.
+int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temp) {
+    std::string pattern = file.string() + std::string(DataFolder::TemporaryMark) + "XXXXXX";
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC | O_NOFOLLOW);
+    temp = pattern;
+    return fd;
+}
+
+// A link counts too, dangling or not.
+bool EntryExists(const std::filesystem::path& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(Clock::Now());
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// Removes the oldest kept-aside copies beyond the last few, by the time in their names; never the
+// newest one, which may share its second with older ones.
+void PruneKeptAside(const std::filesystem::path& folder, const std::string& prefix,
+                    const std::filesystem::path& newest) {
+    std::vector<std::filesystem::path> older;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().filename().string().starts_with(prefix) && entry.path() != newest)
+            older.push_back(entry.path());
+    std::sort(older.begin(), older.end());
+    for (size_t i = 0; i + DataFolder::KeptAsideCount < older.size() + 1; ++i)
+        ::unlink(older[i].c_str());
 }
 
 } // namespace
@@ -98,11 +142,10 @@ bool DataFolder::WriteAtomically(const std::filesystem::path& file, std::string_
         error = "cannot create folder " + folder.string() + ": " + ec.message();
         return false;
     }
-    auto temp = file;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::path temp;
+    int fd = CreateTemporary(file, temp);
     if (fd < 0) {
-        error = Reason("cannot create", temp);
+        error = Reason("cannot create a file in", folder);
         return false;
     }
     bool written = WriteAll(fd, bytes);
@@ -124,6 +167,32 @@ bool DataFolder::WriteAtomically(const std::filesystem::path& file, std::string_
         return false;
     }
     return SyncFolder(folder, error);
+}
+
+std::optional<std::filesystem::path> DataFolder::KeepAside(const std::string& name, std::string& error) {
+    auto file = Path() / name;
+    std::string prefix = name + ".unreadable-";
+    auto aside = Path() / (prefix + UtcStamp());
+    for (int n = 2; EntryExists(aside); ++n)
+        aside = Path() / (prefix + UtcStamp() + "-" + std::to_string(n));
+    if (std::rename(file.c_str(), aside.c_str()) != 0) {
+        error = Reason("cannot rename", file);
+        return std::nullopt;
+    }
+    PruneKeptAside(Path(), prefix, aside);
+    if (!SyncFolder(Path(), error)) return std::nullopt;
+    return aside;
+}
+
+void DataFolder::RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+    constexpr size_t RandomPart = 6;
+    std::error_code ec;
+    for (auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        auto mark = name.rfind(TemporaryMark);
+        if (mark != std::string::npos && name.size() == mark + TemporaryMark.size() + RandomPart)
+            ::unlink(entry.path().c_str());
+    }
 }
 
 } // namespace tf::engine

@@ -17,6 +17,7 @@ KeyValueStore::KeyValueStore() {
     auto text = DataFolder::Read(FileName, error);
     if (!text) {
         Log::Error("Key-value store unreadable, starting empty: {}", error);
+        unreadableOnDisk = true;
         return;
     }
     try {
@@ -27,6 +28,8 @@ KeyValueStore::KeyValueStore() {
             entries[key] = value.get<std::string>();
     } catch (const nlohmann::json::exception& e) {
         Log::Error("Key-value store {} is broken, starting empty: {}", FileName, e.what());
+        entries.clear();
+        unreadableOnDisk = true;
     }
 }
 
@@ -55,6 +58,16 @@ bool KeyValueStore::Flush() {
     // Text that is not valid UTF-8 is stored with replacement characters rather than lost.
     std::string text = nlohmann::json(entries).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string error;
+    if (unreadableOnDisk) {
+        // What could not be read may still be mended by hand: it is never written over.
+        auto aside = DataFolder::KeepAside(FileName, error);
+        if (!aside) {
+            Log::Error("Key-value store not written, the unreadable one stays in place: {}", error);
+            return false;
+        }
+        Log::Warning("The unreadable key-value store was kept as {}", aside->string());
+        unreadableOnDisk = false;
+    }
     if (DataFolder::Write(FileName, text, error)) return true;
     Log::Error("Key-value store not written: {}", error);
     return false;

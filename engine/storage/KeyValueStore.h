@@ -9,7 +9,7 @@ namespace tf::engine {
 
 // The persistent key-value store: string values by string key, kept in memory and written to
 // one file of the data folder by Flush. A file that cannot be read is reported and the store
-// starts empty, so the game always starts.
+// starts empty, so the game always starts; the first Flush keeps that file aside before writing.
 class KeyValueStore : public EngineSystem {
 public:
     static constexpr const char* FileName = "keyvalue.json";
@@ -29,6 +29,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> entries;
+    bool unreadableOnDisk = false;
 };
 
 } // namespace tf::engine

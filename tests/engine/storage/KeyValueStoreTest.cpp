@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/storage/StorageFixture.h"
+#include "support/FileSizeLimit.h"
 
 using tf::engine::KeyValueStore;
 using tf::engine::Log;
@@ -71,22 +72,25 @@ TEST_F(KeyValueStoreTest, WriteTornByACrashLeavesTheLastFlush) {
     Store().SetString("state", "old");
     ASSERT_TRUE(Store().Flush());
     // What a crash in the middle of the next flush leaves behind.
-    WriteRaw(std::string(KeyValueStore::FileName) + ".tmp", "{\"state\":\"ne");
+    auto torn = std::string(KeyValueStore::FileName) + ".tmp-x8Yz0Q";
+    WriteRaw(torn, "{\"state\":\"ne");
     Restart();
     EXPECT_EQ(Store().GetString("state"), "old");
     Store().SetString("state", "new");
     ASSERT_TRUE(Store().Flush());
     Restart();
     EXPECT_EQ(Store().GetString("state"), "new");
-    EXPECT_FALSE(std::filesystem::exists(folder / (std::string(KeyValueStore::FileName) + ".tmp")));
+    EXPECT_EQ(ReadRaw(torn), "{\"state\":\"ne") << "a new flush never reuses an old temporary file";
 }
 
 TEST_F(KeyValueStoreTest, FailedFlushIsReportedAndKeepsTheOldFile) {
     Store().SetString("state", "old");
     ASSERT_TRUE(Store().Flush());
-    std::filesystem::create_directory(folder / (std::string(KeyValueStore::FileName) + ".tmp"));
     Store().SetString("state", "new");
-    EXPECT_FALSE(Store().Flush());
+    {
+        FileSizeLimit fullDisk(4);
+        EXPECT_FALSE(Store().Flush());
+    }
     EXPECT_TRUE(Log::WasLogged("Key-value store not written", spdlog::level::err));
     Restart();
     EXPECT_EQ(Store().GetString("state"), "old");

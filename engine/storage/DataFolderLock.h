@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tf::engine {
+
+// One game per data folder: an advisory lock on the folder's lock file, held for as long as this
+// lives (the system drops it when the process ends, however it ends). The file holds the process id
+// of its holder, so a second game can say who has the folder.
+class DataFolderLock {
+public:
+    static constexpr const char* FileName = "tickforge.lock";
+
+    // Takes the lock of folder, making the folder when it is missing, and removes what writers
+    // killed in the middle of a write left there. Empty when the lock cannot be had: another process
+    // holds it, or the folder is unusable; error then says which.
+    static std::optional<DataFolderLock> Take(const std::filesystem::path& folder, std::string& error);
+
+    DataFolderLock(DataFolderLock&& other) noexcept;
+    DataFolderLock& operator=(DataFolderLock&& other) noexcept;
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    explicit DataFolderLock(int fd) : fd(fd) {}
+
+    int fd = -1;
+};
+
+} // namespace tf::engine
