@@ -200,6 +200,8 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     std::optional<engine::ScratchFolder> scratch;
     if (config.dataDir.empty()) config.dataDir = scratch.emplace().path;
     engine::Engine engine(std::move(backend), config);
+    auto lock = LockDataFolder(engine);
+    if (!lock) return 1;
     InstallGameServices(engine);
     if (options.arena >= 0) ArenaController::Instance().SetProgress(options.arena, 0);
     RegisterCombatScene(engine);

@@ -114,6 +114,8 @@ int RunGame(const Options& options) {
     if (!backend) return 1;
     auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
     engine::Engine engine(std::move(backend), config);
+    auto lock = LockDataFolder(engine);
+    if (!lock) return 1;
     engine::Log::Info("Tickforge {} ({}), data in {}", TICKFORGE_VERSION, window ? "window" : "headless",
                       engine.DataPath().string());
     // What survives a run is the save written as it quits.

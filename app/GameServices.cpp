@@ -1,5 +1,6 @@
 #include "app/GameServices.h"
 
+#include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/visuals/ColorOverlayFlasher.h"
@@ -7,6 +8,8 @@
 #include "framework/visuals/Icons.h"
 #include "game/art/Art.h"
 #include "game/config/GameConfig.h"
+
+#include <fmt/core.h>
 
 #include <string_view>
 
@@ -30,6 +33,22 @@ void InstallGameServices(engine::Engine& engine) {
     engine.templates.Register(IconController::kTemplateId, IconController::Build);
     Utils::SetIconFallback(PaintedIcon);
     ColorOverlayFlasher::SetFlashMaterial({GameConfig::Get().FlashMaterial});
+}
+
+} // namespace tf::app
+
+namespace tf::app {
+
+std::optional<engine::DataFolderLock> LockDataFolder(const engine::Engine& engine) {
+    std::string error;
+    auto lock = engine::DataFolderLock::Take(engine.DataPath(), error);
+    if (lock) return lock;
+    engine::Log::Error("Not started: {}", error);
+    fmt::print(stderr,
+               "Tickforge cannot start: {}.\nNothing was saved. Close the other game first, or give this one "
+               "a folder of its own with --data-dir.\n",
+               error);
+    return std::nullopt;
 }
 
 } // namespace tf::app

@@ -1,16 +1,30 @@
 #include "framework/boot/Main.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/SceneAttachment.h"
 #include "framework/save/GamePlaytimeController.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveNotices.h"
 #include "framework/ui/LoadingScreen.h"
+#include "framework/ui/PanelLayouts.h"
 
 namespace tf {
 
 namespace {
 constexpr int kTargetFrameRate = 60;
+// In front of the scene's own panels, behind the loading screen.
+constexpr int kNoticeCanvasOrder = 900;
+
+ConfirmationPanel* NoticePanel() {
+    if (ConfirmationPanel* panel = ConfirmationPanel::Instance()) return panel;
+    auto* object = engine::GameObject::Create("NoticeCanvas");
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = kNoticeCanvasOrder;
+    return PanelLayouts::BuildConfirmationPanel(*canvas);
 }
+} // namespace
 
 void Main::Awake() {
     // Pause and resume alike: what the player did so far must survive the app being killed.
@@ -27,6 +41,14 @@ void Main::Start() {
 void Main::Update() {
     PlayerData::AddToAdFreeGameTime(engine::Time::DeltaTime());
     GamePlaytimeController::Instance().Update();
+    if (SaveNotices::HasPending()) ShowSaveNotice();
+}
+
+void Main::ShowSaveNotice() {
+    ConfirmationPanel* panel = NoticePanel();
+    if (!panel || panel->IsOpen()) return; // the next one once this one is read
+    auto notice = SaveNotices::Take();
+    panel->Show(notice->Title, notice->Text, nullptr);
 }
 
 void Main::OnDestroy() {

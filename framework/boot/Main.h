@@ -9,7 +9,8 @@ namespace tf {
 
 // The main component every game scene carries: it records the scene as the last played one (which
 // writes the save), uncovers the screen, advances the advert pacing and play-time counters every frame
-// and writes the save when the application pauses, resumes or quits.
+// and writes the save when the application pauses, resumes or quits. What the player must hear about
+// the save is shown here, one notice at a time, in the scene's confirmation panel.
 class Main : public engine::Component {
 public:
     static constexpr float FadeOutTime = 0.4f;
@@ -24,6 +25,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void ShowSaveNotice();
+
     engine::Connection pauseListener;
     engine::Connection quitListener;
 };

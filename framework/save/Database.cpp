@@ -4,8 +4,10 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/save/GamePlaytimeController.h"
 #include "framework/save/NrbfStream.h"
+#include "framework/save/SaveNotices.h"
 
 #include <charconv>
+#include <fmt/format.h>
 
 namespace tf {
 
@@ -52,6 +54,7 @@ std::string JsonTypeName(const json& j) {
 
 void Database::Initialize() {
     auto state = ReadSavedState();
+    if (state.refusal) KeepRefusedFileAside(state.source == SavedState::Source::KeyValueCopy);
     // Two separate readings: the dictionaries share no wrapper until a key is written again.
     runtimeData = BuildDictionary(state.json);
     saveRuntimeData = BuildDictionary(state.json);
@@ -59,27 +62,48 @@ void Database::Initialize() {
 
 Database::SavedState Database::ReadSavedState() {
     std::string error;
-    if (auto text = ReadSaveFile()) {
-        if (text->empty()) return {SavedState::Source::SaveFile, "", json::object()};
-        if (auto parsed = ParseSaveText(*text, error)) return {SavedState::Source::SaveFile, *text, *parsed};
+    std::optional<std::string> refusal;
+    if (DataFolder::Exists(FileName)) {
+        if (auto text = ReadSaveFile(error)) {
+            if (text->empty()) return {SavedState::Source::SaveFile, "", json::object()};
+            if (auto parsed = ParseSaveText(*text, error))
+                return {SavedState::Source::SaveFile, *text, *parsed};
+        }
         Log::Error("Save file {} is unreadable, trying the key-value copy: {}", FileName, error);
+        refusal = error;
     }
     std::string copy = KeyValueStore::Current().GetString(KeyValueCopyKey);
-    if (copy.empty()) return {};
-    if (auto parsed = ParseSaveText(copy, error)) return {SavedState::Source::KeyValueCopy, copy, *parsed};
+    if (copy.empty()) return {.refusal = refusal};
+    if (auto parsed = ParseSaveText(copy, error))
+        return {SavedState::Source::KeyValueCopy, copy, *parsed, refusal};
     Log::Error("The key-value copy of the save is unreadable too, starting with no saved state: {}", error);
-    return {};
+    return {.refusal = refusal};
 }
 
-// The JSON text of the save file; empty when the file is missing or unreadable.
-std::optional<std::string> Database::ReadSaveFile() {
-    if (!DataFolder::Exists(FileName)) return std::nullopt;
-    std::string error;
+// The JSON text inside the save file; empty with the reason when it cannot be read.
+std::optional<std::string> Database::ReadSaveFile(std::string& error) {
     auto bytes = DataFolder::Read(FileName, error);
-    std::optional<std::string> text;
-    if (bytes) text = NrbfStream::Read(*bytes, error);
-    if (!text) Log::Error("Save file {} is unreadable, trying the key-value copy: {}", FileName, error);
-    return text;
+    if (!bytes) return std::nullopt;
+    return NrbfStream::Read(*bytes, error);
+}
+
+void Database::KeepRefusedFileAside(bool restoredFromCopy) {
+    std::string error;
+    auto aside = DataFolder::KeepAside(FileName, error);
+    if (!aside) {
+        keepFileInPlace = true;
+        Log::Error("The unreadable save file cannot be kept aside, so it is not written over: {}", error);
+        SaveNotices::Post({"Your save could not be read",
+                           fmt::format("It stays as {} in {}, and nothing is saved in this run: {}", FileName,
+                                       DataFolder::Path().string(), error)});
+        return;
+    }
+    Log::Warning("The unreadable save file was kept as {}", aside->string());
+    SaveNotices::Post(
+        {"Your save could not be read",
+         fmt::format("It was kept as {} in {}. {}", aside->filename().string(), aside->parent_path().string(),
+                     restoredFromCopy ? "Your progress was restored from its copy."
+                                      : "The game starts without it.")});
 }
 
 std::optional<json> Database::ParseSaveText(const std::string& text, std::string& error) {
@@ -143,20 +167,34 @@ bool Database::ForceWriteSave() {
         Log::Error("Save not written: {}", e.what());
         return false;
     }
-    return SaveBinary(text) && SaveKeyValueCopy(text);
-}
-
-bool Database::SaveBinary(const std::string& text) {
     std::string error;
-    if (DataFolder::Write(FileName, NrbfStream::Write(text), error)) return true;
-    Log::Error("Save file not written, the last one is kept: {}", error);
+    if (SaveBinary(text, error) && SaveKeyValueCopy(text, error)) return true;
+    ReportFailedWrite(error);
     return false;
 }
 
-bool Database::SaveKeyValueCopy(const std::string& text) {
+bool Database::SaveBinary(const std::string& text, std::string& error) {
+    if (keepFileInPlace) {
+        error = "the unreadable save file could not be kept aside";
+        return false;
+    }
+    return DataFolder::Write(FileName, NrbfStream::Write(text), error);
+}
+
+bool Database::SaveKeyValueCopy(const std::string& text, std::string& error) {
     auto& store = KeyValueStore::Current();
     store.SetString(KeyValueCopyKey, text);
-    return store.Flush();
+    if (store.Flush()) return true;
+    error = "its copy in the key-value store was not written";
+    return false;
+}
+
+void Database::ReportFailedWrite(const std::string& error) {
+    Log::Error("Save file not written ({}); {}; it is tried again at the next save", error,
+               DataFolder::Exists(FileName) ? "the previous one is kept" : "there is no earlier save");
+    if (failureTold) return;
+    failureTold = true;
+    SaveNotices::Post({WriteFailedTitle, WriteFailedText + error});
 }
 
 void Database::ForceResetSave() {

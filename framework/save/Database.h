@@ -40,12 +40,29 @@ nlohmann::json ToJson(const T& value) {
 // Reads j as T with the strictness of a typed read: no number is cut to fit, no type guessed.
 template <class T>
 std::optional<T> FromJson(const nlohmann::json& j, std::string& error);
+template <class T>
+void ReadSavedField(const nlohmann::json& j, const char* name, T& field);
 } // namespace detail
+
+// Declares a saved record's JSON form (one member per field, under its name) next to the record:
+// like NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE, but each field is read with the checks of a typed read,
+// so a saved number that does not fit its field refuses the record instead of being cut.
+#define TF_SAVED_FIELD_FROM_JSON(field) ::tf::detail::ReadSavedField(tf_json, #field, tf_record.field);
+#define TF_SAVED_RECORD(Type, ...)                                                                           \
+    inline void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {                      \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                             \
+    }                                                                                                        \
+    inline void from_json(const nlohmann::json& tf_json, Type& tf_record) {                                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TF_SAVED_FIELD_FROM_JSON, __VA_ARGS__))                     \
+    }
 
 // The game's one store of saved state: typed values by string key, kept in memory. A key written
 // with save = true is persistent; ForceWriteSave writes the persistent keys, as one JSON object,
 // to the save file (an MS-NRBF stream) and to the key-value store under "save_runtime_data".
-// Initialize loads the file, or the key-value copy when the file is missing or unreadable.
+// Initialize loads the file, or the key-value copy when the file is missing or unreadable. An
+// unreadable file (a torn one, one of a newer format) is kept aside before anything is written, and
+// the player is told where; a failed write is told to the player once per run and tried again at
+// the next save.
 //
 // Values may be bool, int32_t, int64_t, float, DateTime, std::string, or any type with
 // to_json/from_json (sets and lists of strings, records). A std::shared_ptr<Record> is kept as the
@@ -93,6 +110,8 @@ public:
         Source source = Source::Nothing;
         std::string text;
         nlohmann::json json = nlohmann::json::object();
+        // Why a save file that is there was refused; empty when it read or is missing.
+        std::optional<std::string> refusal;
     };
     // Reads the save file, else the key-value copy, logging why each one that exists is refused.
     static SavedState ReadSavedState();
@@ -110,6 +129,9 @@ public:
     // False, with the reason logged, when the file could not be written; the last good file and
     // the key-value copy are then left as they were.
     bool ForceWriteSave();
+    // Title and first words of the notice a failed write gives the player, before its reason.
+    static constexpr const char* WriteFailedTitle = "Progress not saved";
+    static constexpr const char* WriteFailedText = "Progress could not be saved: ";
     void ForceResetSave();
     // The JSON text of the persistent keys as ForceWriteSave writes it.
     std::string SaveText() const;
@@ -120,14 +142,18 @@ protected:
 private:
     using Dictionary = std::map<std::string, std::shared_ptr<DataWrapperBase>, std::less<>>;
 
-    static std::optional<std::string> ReadSaveFile();
+    static std::optional<std::string> ReadSaveFile(std::string& error);
     static std::optional<nlohmann::json> ParseSaveText(const std::string& text, std::string& error);
     static Dictionary BuildDictionary(const nlohmann::json& json);
-    bool SaveBinary(const std::string& text);
-    bool SaveKeyValueCopy(const std::string& text);
+    void KeepRefusedFileAside(bool restoredFromCopy);
+    bool SaveBinary(const std::string& text, std::string& error);
+    bool SaveKeyValueCopy(const std::string& text, std::string& error);
+    void ReportFailedWrite(const std::string& error);
 
     Dictionary runtimeData;
     Dictionary saveRuntimeData;
+    bool keepFileInPlace = false; // an unreadable file that could not be moved aside
+    bool failureTold = false;
 };
 
 template <class T>
@@ -162,6 +188,11 @@ namespace detail {
 std::string JsonTypeName(const nlohmann::json& j);
 
 template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
 std::optional<T> FromJson(const nlohmann::json& j, std::string& error) {
     auto refuse = [&](const char* wanted) {
         error = std::string("expected ") + wanted + ", found " + JsonTypeName(j);
@@ -183,9 +214,19 @@ std::optional<T> FromJson(const nlohmann::json& j, std::string& error) {
             return j.get<T>();
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return refuse("a number");
-            auto v = static_cast<T>(j.get<double>());
-            if (!std::isfinite(v)) return refuse("a number in range");
-            return v;
+            double v = j.get<double>();
+            if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<T>::max()))
+                return refuse("a number in range");
+            return static_cast<T>(v);
+        } else if constexpr (IsVector<T>::value && !std::is_same_v<T, std::vector<std::string>>) {
+            if (!j.is_array()) return refuse("a list");
+            T list;
+            for (const auto& item : j) {
+                auto read = FromJson<typename T::value_type>(item, error);
+                if (!read) return std::nullopt;
+                list.push_back(std::move(*read));
+            }
+            return list;
         } else if constexpr (IsSharedPtr<T>::value) {
             if (j.is_null()) return T{};
             return std::make_shared<typename T::element_type>(j.get<typename T::element_type>());
@@ -196,6 +237,14 @@ std::optional<T> FromJson(const nlohmann::json& j, std::string& error) {
         error = e.what();
         return std::nullopt;
     }
+}
+
+template <class T>
+void ReadSavedField(const nlohmann::json& j, const char* name, T& field) {
+    std::string error;
+    auto read = FromJson<T>(j.at(name), error);
+    if (!read) throw nlohmann::json::type_error::create(302, std::string(name) + ": " + error, &j);
+    field = std::move(*read);
 }
 
 } // namespace detail

@@ -3,6 +3,7 @@
 #include "NrbfBuilder.h"
 #include "SaveFixture.h"
 #include "framework/save/DateTime.h"
+#include "support/FileSizeLimit.h"
 
 #include <optional>
 #include <set>
@@ -289,10 +290,13 @@ TEST_F(DatabaseTest, BrokenFileAndBrokenCopyStillStart) {
 TEST_F(DatabaseTest, FailedWriteKeepsTheLastSaveAndTheCopy) {
     Db().SetData("coins", 1, true);
     ASSERT_TRUE(Db().ForceWriteSave());
-    std::filesystem::create_directory(folder / "savefile.sav.tmp");
     Db().SetData("coins", 2, true);
-    EXPECT_FALSE(Db().ForceWriteSave());
+    {
+        FileSizeLimit fullDisk(16);
+        EXPECT_FALSE(Db().ForceWriteSave());
+    }
     EXPECT_TRUE(Log::WasLogged("Save file not written", spdlog::level::err));
+    EXPECT_TRUE(Log::WasLogged("the previous one is kept", spdlog::level::err));
     EXPECT_EQ(SavedJson(), R"({"coins":{"value":1}})");
     EXPECT_EQ(KeyValueCopyOnDisk(), R"({"coins":{"value":1}})");
     Restart();

@@ -1,0 +1,31 @@
+#include "framework/save/SaveNotices.h"
+
+#include "framework/core/Singleton.h"
+
+#include <deque>
+
+namespace tf {
+
+namespace {
+struct Pending : Singleton<Pending> {
+    std::deque<SaveNotices::Notice> notices;
+};
+} // namespace
+
+void SaveNotices::Post(Notice notice) {
+    Pending::Instance().notices.push_back(std::move(notice));
+}
+
+bool SaveNotices::HasPending() {
+    return !Pending::Instance().notices.empty();
+}
+
+std::optional<SaveNotices::Notice> SaveNotices::Take() {
+    auto& notices = Pending::Instance().notices;
+    if (notices.empty()) return std::nullopt;
+    Notice notice = std::move(notices.front());
+    notices.pop_front();
+    return notice;
+}
+
+} // namespace tf
