@@ -47,8 +47,8 @@ void Main::Update() {
 void Main::ShowSaveNotice() {
     ConfirmationPanel* panel = NoticePanel();
     if (!panel || panel->IsOpen()) return; // the next one once this one is read
-    auto notice = SaveNotices::Take();
-    panel->Show(notice->Title, notice->Text, nullptr);
+    auto notice = SaveNotices::Front();
+    panel->Show(notice->Title, notice->Text, [] { SaveNotices::Dismiss(); });
 }
 
 void Main::OnDestroy() {

@@ -20,12 +20,15 @@ bool SaveNotices::HasPending() {
     return !Pending::Instance().notices.empty();
 }
 
-std::optional<SaveNotices::Notice> SaveNotices::Take() {
+std::optional<SaveNotices::Notice> SaveNotices::Front() {
     auto& notices = Pending::Instance().notices;
     if (notices.empty()) return std::nullopt;
-    Notice notice = std::move(notices.front());
-    notices.pop_front();
-    return notice;
+    return notices.front();
+}
+
+void SaveNotices::Dismiss() {
+    auto& notices = Pending::Instance().notices;
+    if (!notices.empty()) notices.pop_front();
 }
 
 } // namespace tf

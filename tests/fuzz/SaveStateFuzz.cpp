@@ -18,7 +18,7 @@ struct Rank {
     std::string Name;
     int Score = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rank, Name, Score)
+TF_SAVED_RECORD(Rank, Name, Score)
 
 // An engine on an empty data folder: with no save file there, the key-value copy is what loads,
 // so every input is loaded from memory.

@@ -4,7 +4,10 @@
 #include "framework/save/GamePlaytimeController.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveFixture.h"
+#include "framework/save/SaveNotices.h"
+#include "framework/ui/ConfirmationPanel.h"
 #include "framework/ui/LoadingScreen.h"
+#include "support/FileSizeLimit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,6 +95,40 @@ TEST_F(MainTest, UncoversTheScreenAsTheSceneStarts) {
     engine->Step(static_cast<int>(Main::FadeOutTime * 60) + 3);
     EXPECT_FALSE(cover->IsFading());
     EXPECT_FALSE(cover->Container->ActiveSelf());
+}
+
+// The scene's own save, at its start, meets a full disk: the player reads why in the panel, once
+// in the run however often it fails; notices wait their turn, and one the player had no time to
+// read before the scene went is shown again.
+TEST_F(MainTest, SaveNoticesAreShownOneAtATimeInTheScenesPanel) {
+    SaveNotices::Post({"Your save could not be read", "It was kept as savefile.sav.unreadable-1."});
+    {
+        FileSizeLimit fullDisk(0);
+        Open("Bare");
+        Open("Menu_Scene");
+        ConfirmationPanel* panel = ConfirmationPanel::Instance();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->IsOpen());
+        EXPECT_EQ(panel->Title->text, "Your save could not be read");
+        panel->ConfirmationButton->onClick.Raise();
+        engine->Step(1);
+        ASSERT_TRUE(panel->IsOpen()) << "the next notice follows";
+        EXPECT_EQ(panel->Title->text, Database::WriteFailedTitle);
+        EXPECT_EQ(panel->Description->text.rfind("Progress could not be saved: ", 0), 0u)
+            << panel->Description->text;
+        EXPECT_NE(panel->Description->text.find("File too large"), std::string::npos);
+        panel->ConfirmationButton->onClick.Raise();
+        engine->Step(1);
+        EXPECT_FALSE(panel->IsOpen());
+        Open("Bare");
+        Open("Menu_Scene");
+    }
+    ConfirmationPanel* panel = ConfirmationPanel::Instance();
+    EXPECT_TRUE(panel == nullptr || !panel->IsOpen()) << "a failing save is told once per run";
+    PlayerData::EarnSC(3);
+    Open("Bare");
+    Open("Menu_Scene");
+    EXPECT_TRUE(FileHoldsWallet()) << "the next save point wrote it";
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "NrbfBuilder.h"
 #include "SaveFixture.h"
 #include "framework/save/DateTime.h"
+#include "framework/save/SaveNotices.h"
 #include "support/FileSizeLimit.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,7 +24,14 @@ struct Rank {
     std::string Name;
     int Score = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rank, Name, Score)
+TF_SAVED_RECORD(Rank, Name, Score)
+
+struct League {
+    std::vector<Rank> Rows;
+    std::vector<int> Days;
+    float Drift = 0;
+};
+TF_SAVED_RECORD(League, Rows, Days, Drift)
 
 class DatabaseTest : public SaveFixture {
 protected:
@@ -175,6 +186,44 @@ TEST_F(DatabaseTest, SharedRecordIsSavedAsItsOwnerLeftIt) {
     EXPECT_EQ(Db().GetData<std::shared_ptr<Rank>>("rank", nullptr)->Name, "Ada");
 }
 
+// A record's fields get the checks of single values: a number that does not fit refuses the whole
+// record (the default is answered, the stored value kept) instead of being cut to fit.
+TEST_F(DatabaseTest, RecordFieldsAreReadAsStrictlyAsSingleValues) {
+    struct Case {
+        const char* saved;
+        const char* mentioned; // nullptr: the record reads
+    };
+    const Case cases[] = {
+        {R"({"Rows":[{"Name":"YOU","Score":7}],"Days":[1,2],"Drift":0.5})", nullptr},
+        {R"({"Rows":[{"Name":"YOU","Score":31e39}],"Days":[],"Drift":0})", "Score: expected an integer"},
+        {R"({"Rows":[{"Name":"YOU","Score":3000000000}],"Days":[],"Drift":0})",
+         "Score: expected an integer in range"},
+        {R"({"Rows":[{"Name":"YOU","Score":2.5}],"Days":[],"Drift":0})", "Score"},
+        {R"({"Rows":[{"Name":"YOU"}],"Days":[],"Drift":0})", "Score"},
+        {R"({"Rows":[{"Name":7,"Score":1}],"Days":[],"Drift":0})", "Name"},
+        {R"({"Rows":[],"Days":[1,1e300],"Drift":0})", "Days: expected an integer"},
+        {R"({"Rows":[],"Days":{},"Drift":0})", "Days: expected a list"},
+        {R"({"Rows":[],"Days":[],"Drift":1e300})", "Drift: expected a number in range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        std::string saved = std::string(R"({"league":{"value":)") + c.saved + "}}";
+        RestartWithSavedJson(saved);
+        Log::ClearCaptured();
+        auto league = Db().GetData<std::shared_ptr<League>>("league", nullptr);
+        EXPECT_EQ(league != nullptr, c.mentioned == nullptr);
+        if (c.mentioned) {
+            EXPECT_TRUE(Log::WasLogged(c.mentioned, spdlog::level::err));
+            ASSERT_TRUE(Db().ForceWriteSave());
+            EXPECT_EQ(nlohmann::json::parse(SavedJson()), nlohmann::json::parse(saved))
+                << "what did not read is kept as it was";
+        } else {
+            EXPECT_EQ(league->Rows.at(0).Score, 7);
+            EXPECT_EQ(league->Days, (std::vector<int>{1, 2}));
+        }
+    }
+}
+
 TEST_F(DatabaseTest, TextThatIsNotUtf8IsSavedWithReplacements) {
     Db().SetData("name", std::string("A\xff"), true);
     ASSERT_TRUE(Db().ForceWriteSave());
@@ -301,6 +350,101 @@ TEST_F(DatabaseTest, FailedWriteKeepsTheLastSaveAndTheCopy) {
     EXPECT_EQ(KeyValueCopyOnDisk(), R"({"coins":{"value":1}})");
     Restart();
     EXPECT_EQ(Db().GetData("coins", 0), 1);
+}
+
+// What a start refuses is never written over: it is kept aside before the first write, and the
+// player is told where it went and whether the copy brought the progress back.
+TEST_F(DatabaseTest, UnreadableFileIsKeptAsideAndThePlayerTold) {
+    Db().SetData("coins", 42, true);
+    ASSERT_TRUE(Db().ForceWriteSave());
+    std::string good = ReadSaveFileBytes();
+    std::string newer = good;
+    newer[9] = 2; // the major version of the stream's header
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool copyThere;
+    };
+    const Case cases[] = {
+        {"short by one byte, no copy", good.substr(0, good.size() - 1), false},
+        {"short by one byte, with its copy", good.substr(0, good.size() - 1), true},
+        {"a newer format, no copy", newer, false},
+        {"garbage, with its copy", "garbage", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.reset();
+        for (auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().find("unreadable") != std::string::npos)
+                std::filesystem::remove(entry.path());
+        WriteSaveFile(c.bytes);
+        if (!c.copyThere) std::filesystem::remove(folder / tf::engine::KeyValueStore::FileName);
+        Restart();
+        EXPECT_EQ(Db().GetData("coins", 0), c.copyThere ? 42 : 0);
+        EXPECT_FALSE(std::filesystem::exists(SaveFile())) << "moved before anything is written";
+        std::vector<std::filesystem::path> aside;
+        for (auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("savefile.sav.unreadable-"))
+                aside.push_back(entry.path());
+        ASSERT_EQ(aside.size(), 1u);
+        auto notice = tf::SaveNotices::Front();
+        ASSERT_TRUE(notice);
+        tf::SaveNotices::Dismiss();
+        EXPECT_FALSE(tf::SaveNotices::HasPending()) << "told once";
+        EXPECT_NE(notice->Text.find(aside[0].filename().string()), std::string::npos) << notice->Text;
+        EXPECT_NE(notice->Text.find(c.copyThere ? "restored from its copy" : "starts without it"),
+                  std::string::npos)
+            << notice->Text;
+        Db().SetData("coins", 1, true);
+        ASSERT_TRUE(Db().ForceWriteSave());
+        std::ifstream in(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
+        Db().SetData("coins", 42, true);
+        ASSERT_TRUE(Db().ForceWriteSave());
+    }
+}
+
+// A full disk, or a data folder that is a file: the player hears it once per run, with the reason,
+// and the next save tries again.
+TEST_F(DatabaseTest, FailedWriteIsToldOnceAndTriedAgainAtTheNextSave) {
+    struct Case {
+        const char* name;
+        bool folderIsAFile;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk", false, "File too large"},
+        {"a data folder that is a file", true, "cannot create folder"},
+    };
+    auto scratchRoot = folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder = scratchRoot / c.name;
+        if (c.folderIsAFile) {
+            std::ofstream(folder) << "in the way";
+        }
+        Restart();
+        Log::ClearCaptured();
+        Db().SetData("coins", 5, true);
+        {
+            std::optional<FileSizeLimit> fullDisk;
+            if (!c.folderIsAFile) fullDisk.emplace(0);
+            EXPECT_FALSE(Db().ForceWriteSave());
+            EXPECT_FALSE(Db().ForceWriteSave());
+        }
+        EXPECT_TRUE(Log::WasLogged("there is no earlier save", spdlog::level::err));
+        EXPECT_TRUE(Log::WasLogged("tried again at the next save", spdlog::level::err));
+        EXPECT_FALSE(Log::WasLogged("the previous one is kept", spdlog::level::err));
+        auto notice = tf::SaveNotices::Front();
+        ASSERT_TRUE(notice);
+        tf::SaveNotices::Dismiss();
+        EXPECT_EQ(notice->Text.rfind("Progress could not be saved: ", 0), 0u) << notice->Text;
+        EXPECT_NE(notice->Text.find(c.reason), std::string::npos) << notice->Text;
+        EXPECT_FALSE(tf::SaveNotices::HasPending()) << "once per run";
+        if (c.folderIsAFile) std::filesystem::remove(folder);
+        EXPECT_TRUE(Db().ForceWriteSave()) << "the next save point tries again";
+        EXPECT_EQ(SavedJson(), R"({"coins":{"value":5}})");
+    }
 }
 
 TEST_F(DatabaseTest, SavedStateSaysWhereItCameFrom) {
