@@ -22,6 +22,13 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
+// Spreadsheet programs start what they save with a UTF-8 byte-order mark; it is not part of the text.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (text.starts_with(mark)) text.remove_prefix(mark.size());
+    return text;
+}
+
 std::string Summary(const std::vector<DataProblem>& problems) {
     std::string text;
     for (auto& problem : problems)
@@ -35,7 +42,7 @@ CSVError::CSVError(std::vector<DataProblem> problems)
     : std::runtime_error(Summary(problems)), Problems(std::move(problems)) {}
 
 CSVTable CSVReader::ReadTable(std::string_view text) {
-    auto lines = Split(text, "\n");
+    auto lines = Split(WithoutByteOrderMark(text), "\n");
     CSVTable table;
     std::vector<DataProblem> problems;
     std::unordered_set<std::string_view> seen;
@@ -65,7 +72,7 @@ CSVTable CSVReader::ReadTable(std::string_view text) {
 }
 
 std::vector<std::string> CSVReader::ReadPreprocessedArray(std::string_view text) {
-    auto pieces = Split(text, RecordSeparator);
+    auto pieces = Split(WithoutByteOrderMark(text), RecordSeparator);
     return {pieces.begin(), pieces.end()};
 }
 
@@ -78,6 +85,7 @@ void CSVReader::ParseCSV(std::string_view csvContent,
             loaded = engine::Resources::ReadText(std::string(csvContent)).value_or("");
             csvContent = loaded;
         }
+        csvContent = WithoutByteOrderMark(csvContent);
         std::vector<std::string_view> lines;
         size_t start = 0;
         for (size_t i = 0; i <= csvContent.size(); ++i) {

@@ -29,7 +29,8 @@ public:
 };
 
 // Plain CSV: a comma always separates cells, quotes mean nothing, no escaping. Texts that need commas
-// or line breaks use the preprocessed array instead.
+// or line breaks use the preprocessed array instead. Every reading skips a leading UTF-8 byte-order
+// mark.
 class CSVReader {
 public:
     static constexpr std::string_view RecordSeparator = "\n\x1e";

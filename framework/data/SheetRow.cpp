@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <type_traits>
 
 namespace tf {
 
@@ -70,6 +71,43 @@ float SheetRow::Float(std::string_view column) {
 
 bool SheetRow::Bool(std::string_view column) {
     return Typed<bool>(*this, Cell(column), column, "True or False", ParseBoolCell);
+}
+
+// read is the cell's value as Int or Float gave it; a cell that did not read is reported already.
+template <class T, class Fits>
+T SheetRow::InRange(std::string_view column, T read, Fits fits, const std::string& rule, T fallback) {
+    const CSVRow& row = table.Rows[index];
+    auto it = row.find(std::string(column));
+    bool parsed = it != row.end() && (std::is_same_v<T, int> ? ParseIntCell(it->second).has_value()
+                                                             : ParseFloatCell(it->second).has_value());
+    if (!parsed || fits(read)) return read;
+    problems.push_back({file, Line(), ColumnNumber(column), it->second,
+                        fmt::format("{} {}; {} is used", column, rule, fallback)});
+    return fallback;
+}
+
+int SheetRow::IntAtLeast(std::string_view column, int min, int fallback) {
+    return InRange<int>(
+        column, Int(column), [min](int v) { return v >= min; }, fmt::format("must be at least {}", min),
+        fallback);
+}
+
+float SheetRow::FloatAtLeast(std::string_view column, float min, float fallback) {
+    return InRange<float>(
+        column, Float(column), [min](float v) { return v >= min; }, fmt::format("must be at least {}", min),
+        fallback);
+}
+
+float SheetRow::FloatAbove(std::string_view column, float min, float fallback) {
+    return InRange<float>(
+        column, Float(column), [min](float v) { return v > min; }, fmt::format("must be above {}", min),
+        fallback);
+}
+
+float SheetRow::FloatBetween(std::string_view column, float min, float max, float fallback) {
+    return InRange<float>(
+        column, Float(column), [min, max](float v) { return v >= min && v <= max; },
+        fmt::format("must be from {} to {}", min, max), fallback);
 }
 
 bool SheetRow::IsEmpty(std::string_view column) const {

@@ -21,6 +21,12 @@ public:
     int Int(std::string_view column);
     float Float(std::string_view column);
     bool Bool(std::string_view column);
+    // Numbers a record needs in range. One outside is noted with its cell and replaced by fallback, and
+    // the row still reads, so the game still plays.
+    int IntAtLeast(std::string_view column, int min, int fallback);
+    float FloatAtLeast(std::string_view column, float min, float fallback);
+    float FloatAbove(std::string_view column, float min, float fallback);
+    float FloatBetween(std::string_view column, float min, float max, float fallback);
     // For columns read only when filled: true when the cell is missing or empty.
     bool IsEmpty(std::string_view column) const;
 
@@ -31,6 +37,8 @@ public:
 
 private:
     const std::string* Cell(std::string_view column);
+    template <class T, class Fits>
+    T InRange(std::string_view column, T read, Fits fits, const std::string& rule, T fallback);
     int ColumnNumber(std::string_view column) const;
     bool IsBlank() const;
     void Note(DataProblem problem);

@@ -5,6 +5,7 @@
 #include "framework/data/CSVReader.h"
 #include "framework/data/DataLoader.h"
 #include "game/config/GameConfig.h"
+#include "game/config/GameConfigRanges.h"
 #include "game/config/GameData.h"
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace {
 using Problems = std::vector<DataProblem>;
 
 const char* const GameConfigFile = "config/GameConfig.json";
+// The assets the game reads; each must be there.
+const char* const RequiredAssets[] = {"AudioConfig", "GameConfig", "PrefabConfig", "VFXConfig"};
 
 // Every configuration asset must at least be JSON; the message names its line and column.
 void CheckJsonAssets(Problems& problems) {
@@ -41,12 +44,12 @@ void CheckJsonAssets(Problems& problems) {
 
 std::optional<GameConfig> ReadGameConfig(Problems& problems) {
     auto text = engine::Resources::ReadText(GameConfigFile);
-    if (!text) {
-        problems.push_back({GameConfigFile, 0, 0, "", "the asset is missing"});
-        return std::nullopt;
-    }
+    if (!text) return std::nullopt; // reported with the other missing assets
     try {
-        return nlohmann::json::parse(*text).get<GameConfig>();
+        auto config = nlohmann::json::parse(*text).get<GameConfig>();
+        for (auto& problem : ApplyGameConfigRanges(config, *text))
+            problems.push_back(std::move(problem));
+        return config;
     } catch (const nlohmann::json::parse_error&) {
         return std::nullopt; // already reported as JSON
     } catch (const std::exception& e) {
@@ -65,10 +68,6 @@ void CheckGameConfig(const GameConfig& config, Problems& problems) {
                               std::pair{"TurnsPerArena", config.TurnsPerArena.size()},
                               std::pair{"Languages", config.Languages.size()}})
         if (size == 0) fail(fmt::format("{} must not be empty", name));
-    for (size_t i = 0; i < config.ArenaThresholds.size(); ++i)
-        if (config.ArenaThresholds[i] <= 0)
-            fail(fmt::format("ArenaThresholds[{}] is {}: an arena needs at least one win", i,
-                             config.ArenaThresholds[i]));
 }
 
 std::optional<std::vector<std::string>> ReadList(const std::string& name, Problems& problems) {
@@ -128,10 +127,21 @@ void CheckRecords(const GameConfig& config, Problems& problems) {
 
 } // namespace
 
+std::vector<DataProblem> DataCheck::MissingAssets() {
+    Problems problems;
+    for (const char* name : RequiredAssets) {
+        std::string file = fmt::format("config/{}.json", name);
+        if (!engine::Resources::Exists(file)) problems.push_back({file, 0, 0, "", "the asset is missing"});
+    }
+    return problems;
+}
+
 std::vector<DataProblem> DataCheck::FindProblems() {
     Singletons::ResetAllForTests(); // a fresh read of everything, as a new run would
     auto& loader = DataLoader::Instance();
     Problems problems = loader.Problems();
+    for (auto& missing : MissingAssets())
+        problems.push_back(std::move(missing));
     CheckJsonAssets(problems);
     auto config = ReadGameConfig(problems);
     if (!config) return problems;

@@ -1,6 +1,9 @@
 #include "game/config/GameConfig.h"
 
+#include "engine/core/Log.h"
+#include "engine/storage/Resources.h"
 #include "framework/core/Singleton.h"
+#include "game/config/GameConfigRanges.h"
 
 #include <algorithm>
 
@@ -13,7 +16,13 @@ struct ShippedGameConfig : Singleton<ShippedGameConfig> {
     GameConfig config;
 
 protected:
-    void Initialize() override { LoadConfigAsset("GameConfig", config); }
+    // A value out of range is logged and replaced, so the match still plays.
+    void Initialize() override {
+        if (!LoadConfigAsset("GameConfig", config)) return;
+        auto text = engine::Resources::ReadText("config/GameConfig.json").value_or("");
+        for (auto& problem : ApplyGameConfigRanges(config, text))
+            engine::Log::Error("Data: {}", problem.ToString());
+    }
 };
 
 // An empty list (a broken asset) reads as the fallback instead of out of bounds.

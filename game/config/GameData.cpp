@@ -20,27 +20,25 @@ void GameData::LoadUnits(DataLoader& loader) {
         tf::UnitData unit;
         unit.Id = row.String("id");
         unit.Icon = row.String("icon");
-        unit.BaseDamage = row.Int("baseDamage");
-        unit.BaseHealth = row.Int("baseHealth");
-        unit.BaseCost = row.Int("baseCost");
-        unit.DamagePerLevel = row.Int("damagePerLevel");
-        unit.HealthPerLevel = row.Int("healthPerLevel");
-        unit.CostPerLevel = row.Int("costPerLevel");
-        unit.Range = row.Float("range");
-        unit.DamageDelay = row.Float("damageDelay");
-        unit.SpawnLanePerc = row.Float("spawnLanePerc");
-        unit.BaseMovementSpeed = row.Float("baseMovementSpeed");
-        unit.Threshold = row.Int("threshold");
-        unit.UnlockArenaIndex = row.Int("unlockArena");
-        unit.UnlockBattleIndex = row.Int("unlockBattle");
+        // A number out of range takes the soldier's value, so that matches still end.
+        unit.BaseDamage = row.IntAtLeast("baseDamage", 1, 10);
+        unit.BaseHealth = row.IntAtLeast("baseHealth", 1, 60);
+        unit.BaseCost = row.IntAtLeast("baseCost", 0, 100);
+        unit.DamagePerLevel = row.IntAtLeast("damagePerLevel", 0, 2);
+        unit.HealthPerLevel = row.IntAtLeast("healthPerLevel", 0, 12);
+        unit.CostPerLevel = row.IntAtLeast("costPerLevel", 0, 50);
+        unit.Range = row.FloatAbove("range", 0, 1.6f);
+        unit.DamageDelay = row.FloatAbove("damageDelay", 0, 1);
+        unit.SpawnLanePerc = row.FloatBetween("spawnLanePerc", 0, 1, 0.25f);
+        unit.BaseMovementSpeed = row.FloatAbove("baseMovementSpeed", 0, 150);
+        unit.Threshold = row.IntAtLeast("threshold", 1, 24);
+        unit.UnlockArenaIndex = row.IntAtLeast("unlockArena", 0, 0);
+        unit.UnlockBattleIndex = row.IntAtLeast("unlockBattle", 0, 0);
         unit.Modifier = row.String("modifier");
         if (!row.Ok()) return;
         if (!UnitData.TryAdd(unit.Id, unit))
             return row.Fail("id", "this id is already used by an earlier row");
         SortedUnitData.push_back(UnitData.Find(unit.Id));
-        // Kept all the same: the sheets are trusted, the designer is told.
-        if (unit.Threshold <= 0)
-            row.Fail("threshold", "must be above 0, or a spawner orders units without end");
         if (!unit.Modifier.empty() && !tf::UnitData::IsModifierKind(unit.Modifier))
             row.Fail("modifier", "no modifier has this name");
     });
@@ -50,8 +48,9 @@ void GameData::LoadGears(DataLoader& loader, bool checkLinks) {
     loader.ReadSheet("GEARS", [this, checkLinks](SheetRow& row) {
         tf::GearData gear;
         gear.Id = row.String("id");
-        gear.Cost = row.Int("cost");
-        gear.DropRate = row.Float("dropRate");
+        // Buying must cost: a cost below 1 would pay the buyer or fill the board for nothing.
+        gear.Cost = row.IntAtLeast("cost", 1, 30);
+        gear.DropRate = row.FloatAtLeast("dropRate", 0, 0.5f);
         gear.LinkedUnit = row.String("linkedUnit");
         if (!row.Ok()) return;
         if (!GearData.TryAdd(gear.Id, gear))

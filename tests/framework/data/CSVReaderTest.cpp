@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"ShortLineLacksColumns", "id,name\nA", {{{"id", "A"}}}},
         TableCase{"QuotesAreOrdinary", "a,b\n\"x,y\"", {{{"a", "\"x"}, {"b", "y\""}}}},
         TableCase{"EmptyLineInside", "id,cost\n\nB,6", {{{"id", ""}}, {{"id", "B"}, {"cost", "6"}}}},
-        TableCase{"HeaderOnly", "id,cost", {}}, TableCase{"EmptyText", "", {}}),
+        TableCase{"HeaderOnly", "id,cost", {}}, TableCase{"EmptyText", "", {}},
+        // As spreadsheet programs save it.
+        TableCase{"ByteOrderMark", "\xEF\xBB\xBFid,cost\r\nA,5", {{{"id", "A"}, {"cost", "5"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CSVReaderTest, TableKeepsTheHeaderOrder) {
@@ -94,6 +96,16 @@ TEST(CSVReaderTest, PreprocessedArraySplitsOnlyAtTheTwoCharacterSeparator) {
               (std::vector<std::string>{"a", "b,c", ""}));
     EXPECT_EQ(CSVReader::ReadPreprocessedArray(" two\nlines \"q\"\x1e"),
               (std::vector<std::string>{" two\nlines \"q\"\x1e"}));
+}
+
+TEST(CSVReaderTest, ListsAndLayersSkipAByteOrderMarkToo) {
+    EXPECT_EQ(CSVReader::ReadPreprocessedArray("\xEF\xBB\xBFkey\n\x1e"
+                                               "next"),
+              (std::vector<std::string>{"key", "next"}));
+    std::vector<std::string> cells;
+    CSVReader::ParseCSV(
+        "\xEF\xBB\xBFg,B", [&](const std::string& text, int, int) { cells.push_back(text); }, true);
+    EXPECT_EQ(cells, (std::vector<std::string>{"g", "B"}));
 }
 
 TEST(CSVReaderTest, ParseCsvNumbersLinesFromTheTopDownSkippingBlanks) {

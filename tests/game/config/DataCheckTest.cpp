@@ -3,10 +3,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
+#include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,8 +105,75 @@ INSTANTIATE_TEST_SUITE_P(
                   "config/GameConfig.json: ArenaThresholds must not be empty"},
         BreakCase{"JsonSyntax", "config/VFXConfig.json", "{", "{{",
                   "config/VFXConfig.json: [json.exception.parse_error.101] parse error at line 1, column 2"},
+        // Values that parse but break a match: each is named where it stands.
+        BreakCase{"GearCostNegative", "Data/Game_Data/GEARS.csv", "spawner_gear_soldier,30,",
+                  "spawner_gear_soldier,-30,",
+                  "Data/Game_Data/GEARS line 2, column 2 '-30': cost must be at least 1; 30 is used"},
+        BreakCase{
+            "UnitSpeedNegative", "Data/Game_Data/UNITS.csv", "0.25,150,24", "0.25,-150,24",
+            "Data/Game_Data/UNITS line 2, column 12 '-150': baseMovementSpeed must be above 0; 150 is used"},
+        BreakCase{"UnitThresholdZero", "Data/Game_Data/UNITS.csv", "0.25,150,24", "0.25,150,0",
+                  "Data/Game_Data/UNITS line 2, column 13 '0': threshold must be at least 1; 24 is used"},
+        BreakCase{
+            "UnitLaneBeyondTheField", "Data/Game_Data/UNITS.csv", ",0.1,130,", ",1.5,130,",
+            "Data/Game_Data/UNITS line 3, column 11 '1.5': spawnLanePerc must be from 0 to 1; 0.25 is used"},
+        BreakCase{"RoundsZero", "config/GameConfig.json", "\"Rounds\": 3", "\"Rounds\": 0",
+                  "config/GameConfig.json line 2, column 13 '0': Rounds must be at least 1; 3 is used"},
+        BreakCase{"RoundsNegative", "config/GameConfig.json", "\"Rounds\": 3", "\"Rounds\": -1",
+                  "config/GameConfig.json line 2, column 13 '-1': Rounds must be at least 1; 3 is used"},
+        BreakCase{
+            "CogsPerTurnNegative", "config/GameConfig.json", "\"CogsPerTurn\": 50", "\"CogsPerTurn\": -50",
+            "config/GameConfig.json line 4, column 18 '-50': CogsPerTurn must be at least 0; 50 is used"},
+        BreakCase{
+            "TurnsZero", "config/GameConfig.json", "[2, 3, 3,", "[2, 0, 3,",
+            "config/GameConfig.json line 41, column 24 '0': TurnsPerArena/1 must be at least 1; 1 is used"},
+        BreakCase{
+            "ArenaWithoutWins", "config/GameConfig.json", "[3, 4, 5,", "[3, 0, 5,",
+            "config/GameConfig.json line 40, column 26 '0': ArenaThresholds/1 must be at least 1; 1 is used"},
+        BreakCase{"ChanceAboveOne", "config/GameConfig.json", "\"MergeChance\": 0.75", "\"MergeChance\": 1.5",
+                  "config/GameConfig.json line 27, column 67 '1.5': EnemyStrategies/1/MergeChance must be "
+                  "from 0 to "
+                  "1; 0.85 is used"},
         BreakCase{"TextListTooShort", "Data/Localization/LOCALIZATION_FR.txt", "\n\x1eVOUS", "",
                   "Data/Localization/LOCALIZATION_FR: 99 texts for 100 keys"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// As a spreadsheet program saves them, with a byte-order mark first.
+TEST_F(DataCheckTest, SheetsSavedWithAByteOrderMarkRead) {
+    Edit("Data/Game_Data/UNITS.csv", "id,icon,", "\xEF\xBB\xBFid,icon,");
+    Edit("Data/Localization/LOCALIZATION_KEY.txt", "", "\xEF\xBB\xBF");
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+TEST_F(DataCheckTest, EveryMissingAssetIsReported) {
+    for (const char* name : {"PrefabConfig", "AudioConfig", "GameConfig"})
+        std::filesystem::remove(folder / "config" / (std::string(name) + ".json"));
+    auto problems = Problems();
+    for (const char* name : {"PrefabConfig", "AudioConfig", "GameConfig"}) {
+        std::string expected = "config/" + std::string(name) + ".json: the asset is missing";
+        EXPECT_EQ(std::count(problems.begin(), problems.end(), expected), 1)
+            << ::testing::PrintToString(problems);
+    }
+}
+
+// What the check reports, the game replaces with the default as it loads, so a match still plays.
+TEST_F(DataCheckTest, OutOfRangeValuesAreReplacedAsTheGameLoads) {
+    Edit("config/GameConfig.json", "\"Rounds\": 3", "\"Rounds\": 0");
+    Edit("config/GameConfig.json", "\"CogsPerTurn\": 50", "\"CogsPerTurn\": -50");
+    Edit("Data/Game_Data/UNITS.csv", "0.25,150,24", "0.25,-150,24");
+    Edit("Data/Game_Data/GEARS.csv", "spawner_gear_soldier,30,", "spawner_gear_soldier,-30,");
+    tf::engine::Engine engine{std::make_unique<tf::engine::HeadlessBackend>(),
+                              tf::engine::EngineConfig{.dataDir = folder / "save", .resourcesDir = folder}};
+    tf::engine::Log::ClearCaptured();
+    EXPECT_EQ(tf::GameConfig::Get().Rounds, 3);
+    EXPECT_EQ(tf::GameConfig::Get().CogsPerTurn, 50);
+    EXPECT_FLOAT_EQ(tf::GameData::Get().GetUnitData("soldier")->BaseMovementSpeed, 150);
+    EXPECT_EQ(tf::GameData::Get().GetGearData("spawner_gear_soldier")->Cost, 30);
+    EXPECT_EQ(tf::GameData::Get().GetGearData("spawner_gear_archer")->Cost, 35)
+        << "the rest reads as written";
+    for (const char* logged : {"Rounds must be at least 1", "CogsPerTurn must be at least 0",
+                               "baseMovementSpeed must be above 0", "cost must be at least 1"})
+        EXPECT_TRUE(tf::engine::Log::WasLogged(logged, spdlog::level::err)) << logged;
+}
 
 } // namespace
