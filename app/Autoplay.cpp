@@ -3,12 +3,17 @@
 #include "app/CombatSceneBuilder.h"
 #include "app/GameServices.h"
 #include "app/MatchTrace.h"
+#include "app/MenuSceneBuilder.h"
+#include "app/ResultScreens.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/save/PlayerData.h"
+#include "framework/ui/ConfirmationPanel.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
@@ -22,6 +27,9 @@
 #include "game/input/PlayerBoardInputController.h"
 #include "game/input/ReadyButtonController.h"
 #include "game/match/CombatMatchController.h"
+#include "game/overlays/MatchOverlays.h"
+#include "game/results/DefeatScreen.h"
+#include "game/results/VictoryScreen.h"
 
 #include <array>
 #include <chrono>
@@ -85,19 +93,72 @@ Autoplay::Autoplay(engine::Engine& engine, int matches)
       })),
       series(engine, matches,
              {.whilePlaying = [this] { Play(); },
-              .afterEachMatch = [this](std::optional<User>, double) { gesture.clear(); }}) {}
+              .afterEachMatch =
+                  [this](std::optional<User>, double) {
+                      gesture.clear();
+                      reachedMenu = false;
+                  },
+              .toNextMatch = [this](bool last) { return ToNextMatch(last); }}) {}
 
-void Autoplay::Play() {
+// A gesture under way goes on, one event a frame, and the screen settles after it.
+bool Autoplay::Busy() {
     if (!gesture.empty()) {
         engine.input.Queue(gesture.front());
         gesture.pop_front();
-        return;
+        return true;
     }
     if (settleFrames > 0) {
         --settleFrames;
-        return;
+        return true;
     }
-    Decide();
+    return false;
+}
+
+void Autoplay::Play() {
+    if (!Busy()) Decide();
+}
+
+bool Autoplay::ToNextMatch(bool last) {
+    if (Busy()) return false;
+    std::string scene = engine.scenes.ActiveSceneName();
+    if (scene == kMenuScene) {
+        reachedMenu = true;
+        if (last) return true;
+        DismissNotice() || StartBattle();
+        return false;
+    }
+    if (reachedMenu) return scene == kCombatScene;
+    DismissNotice() || ContinueFromResult();
+    return false;
+}
+
+bool Autoplay::DismissNotice() {
+    ConfirmationPanel* notice = ConfirmationPanel::Instance();
+    return notice && notice->IsOpen() && TapButton(notice->ConfirmationButton.Get());
+}
+
+bool Autoplay::ContinueFromResult() {
+    MatchOverlays* overlays = MatchOverlays::Instance();
+    if (!overlays) return false;
+    if (auto* won = dynamic_cast<VictoryScreen*>(overlays->VictoryScreen.Get()); won && won->IsOpen())
+        return TapButton(won->ContinueButton.Get());
+    if (auto* lost = dynamic_cast<DefeatScreen*>(overlays->DefeatScreen.Get()); lost && lost->IsOpen())
+        return TapButton(lost->ContinueButton.Get());
+    return false;
+}
+
+bool Autoplay::StartBattle() {
+    engine::GameObject* battle = engine.world.Find(kBattleButton);
+    return battle && TapButton(battle->GetComponent<engine::Button>());
+}
+
+// Only a button the player could press now: shown, switched on and faded in.
+bool Autoplay::TapButton(engine::Button* button) {
+    if (!button || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable()) return false;
+    auto* rect = engine::RectTransform::Of(button->GetGameObject());
+    if (!rect) return false;
+    Tap(rect->WorldRect().Center());
+    return true;
 }
 
 bool Autoplay::Decide() {
@@ -203,8 +264,12 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     auto lock = LockDataFolder(engine);
     if (!lock) return 1;
     InstallGameServices(engine);
+    // Saved as a player's run is: at each scene start and as it quits.
+    engine.onQuit.Add([] { PlayerData::Save(); });
     if (options.arena >= 0) ArenaController::Instance().SetProgress(options.arena, 0);
+    RegisterMenuScene(engine.scenes);
     RegisterCombatScene(engine);
+    ResultScreens::Install(engine);
 
     TraceFile trace;
     if (!trace.Open(engine, options.trace, options.seed)) return 1;

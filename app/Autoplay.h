@@ -18,6 +18,10 @@ namespace tf {
 class ReadyButtonController;
 }
 
+namespace tf::engine {
+class Button;
+}
+
 namespace tf::app {
 
 // Plays the player's side of whole matches through the real input path: every move is a scripted
@@ -27,7 +31,10 @@ namespace tf::app {
 //
 // Its play: take a gear it can pay for, preferring one that merges with a gear on the board and
 // otherwise putting it in the free cell nearest the ticking gear that touches the ticking gear's group;
-// then merge equal gears on the board; then press ready.
+// then merge equal gears on the board; then press ready. After a match it goes on as a player does:
+// OK on a notice about the save, Continue on the result screen (which pays the rewards), then Battle in
+// the menu, or, after the last match, it stops in the menu. Every step is a separate function that
+// taps once when its screen is ready and is tried again if the tap went nowhere.
 class Autoplay {
 public:
     static constexpr int kMovesPerTurn = 12;
@@ -42,7 +49,13 @@ public:
     bool AllFinished() const { return series.AllFinished(); }
 
 private:
+    bool Busy();
     void Play();
+    bool ToNextMatch(bool last);
+    bool DismissNotice();
+    bool ContinueFromResult();
+    bool StartBattle();
+    bool TapButton(engine::Button* button);
     bool Decide();
     bool BuyFromHolder();
     bool MergeOnBoard();
@@ -55,17 +68,19 @@ private:
     int settleFrames = 0;
     int movesThisTurn = 0;
     int turnKey = -1;
+    bool reachedMenu = false;                       // since the last match ended
     engine::Ref<ReadyButtonController> readyButton; // found once per scene
     engine::ScopedConnection matchStartConnection;
     MatchSeries series; // last: it loads the first match as it is made
 };
 
 // --autoplay: the bot plays options.matches matches in the combat scene, from options.arena when it is
-// set, writing the trace when asked. Without a data folder it works in a fresh one that it removes, so
-// a run changes no saved game and the same seed plays the same. options.frames stops it after that many
-// frames if the matches last longer; options.screenshot then saves the last frame, which needs an
-// SdlBackend. 0 when every match that ended had a winner, all of them ended unless the frames ran out,
-// and the trace and the picture were written.
+// set, writing the trace when asked, and goes through the result screens and the menu between them.
+// It saves as the game does (each scene start, quit); without a data folder it works in a fresh one
+// that it removes, so a run changes no saved game and the same seed plays the same. options.frames stops it
+// after that many frames if the matches last longer; options.screenshot then saves the last frame, which
+// needs an SdlBackend. 0 when every match that ended had a winner, all of them ended unless the frames ran
+// out, and the trace and the picture were written.
 int RunAutoplay(const Options& options, engine::EngineConfig config,
                 std::unique_ptr<engine::Backend> backend);
 

@@ -39,11 +39,14 @@ void MatchSeries::OnEndOfFrame() {
     if (done) return;
     if (nextMatchAt) {
         if (engine.time.time < *nextMatchAt) return;
+        bool last = static_cast<int>(results.size()) >= matches;
+        bool routed = hooks.toNextMatch && results.back();
+        if (routed && !hooks.toNextMatch(last)) return;
         nextMatchAt.reset();
-        if (static_cast<int>(results.size()) >= matches) {
+        if (last) {
             done = true;
             engine.RequestQuit();
-        } else {
+        } else if (!routed) {
             LoadMatch();
         }
         return;

@@ -11,8 +11,8 @@
 namespace tf::app {
 
 // Whole matches in the combat scene, one after another: it loads the scene, notes each winner, stops a
-// match that runs past the time limit, waits a moment, loads the scene again, and asks the engine to
-// quit after the last one.
+// match that runs past the time limit, waits a moment, loads the scene again (or lets the hooks go
+// there), and asks the engine to quit after the last one.
 class MatchSeries {
 public:
     struct Hooks {
@@ -20,6 +20,11 @@ public:
         std::function<void()> whilePlaying;    // at the end of every frame while a match runs
         // Its winner (none at the time limit) and its length in game seconds.
         std::function<void(std::optional<User>, double)> afterEachMatch;
+        // When set, the way from a match that ended to the next one, taken as a player would: called
+        // every frame after the pause, it answers true once the next match's scene is loading (or,
+        // after the last match, once the run may end). A match stopped at the time limit has no way
+        // out of its scene, so the next one is loaded for it.
+        std::function<bool(bool last)> toNextMatch;
     };
 
     // A match that has not ended after this much game time counts as unfinished.

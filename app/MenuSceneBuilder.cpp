@@ -95,7 +95,7 @@ void ArenaCard(Transform& canvas) {
 
 // Covers the screen and opens a match; a second press finds the button switched off.
 void BattleButton(Transform& canvas) {
-    auto* button = UIBuilder::Button("BattleButton", canvas, {0.5f, 0}, {640, 220}, {0, 250},
+    auto* button = UIBuilder::Button(kBattleButton, canvas, {0.5f, 0}, {640, 220}, {0, 250},
                                      DataLoader::Instance().GetLocalized("UI.Battle"), Palette::kPlayer);
     engine::Ref<engine::Button> self(button);
     button->onClick.Add([self] {

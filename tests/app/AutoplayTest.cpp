@@ -1,7 +1,16 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/GameServices.h"
+#include "app/MenuSceneBuilder.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/ScratchFolder.h"
+#include "engine/ui/Text.h"
 #include "framework/core/Singleton.h"
+#include "framework/save/Database.h"
+#include "framework/save/PlayerData.h"
+#include "framework/ui/WalletHUD.h"
+#include "game/config/GameConfig.h"
 #include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +100,56 @@ TEST(AutoplayTest, EveryMatchEndsWithAWinnerAndTheTraceAddsUpAndRepeats) {
 
     EXPECT_EQ(PlayAndTrace(matches, 1, again), first) << "the same seed traces byte for byte the same";
     EXPECT_EQ(again, 0);
+}
+
+// With a data folder the bot saves as a player does: through the result screens, which pay, and the
+// menu, where it ends. The game started again on that folder shows what the matches paid.
+TEST(AutoplayTest, ARunWithADataFolderLeavesTheSaveThePlayerSees) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder data;
+    auto trace = data.path / "trace.jsonl";
+    Options options;
+    options.headless = options.autoplay = true;
+    options.matches = 2;
+    options.trace = trace;
+    engine::EngineConfig config;
+    config.dataDir = data.path;
+    config.resourcesDir = TICKFORGE_TEST_RESOURCES;
+    ASSERT_EQ(RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>()), 0);
+
+    std::ifstream in(trace, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    int64_t paid = 0, score = 0;
+    int ended = 0;
+    const GameConfig& tuning = GameConfig::Get();
+    for (auto& line : Lines(text.str()))
+        if (line["ev"] == "match_end") {
+            bool won = line["winner"] == "player";
+            paid += won ? tuning.SCWin : tuning.SCLose;
+            score += won ? tuning.LeagueScoreOnWin : tuning.LeagueScoreOnLose;
+            ++ended;
+        }
+    ASSERT_EQ(ended, 2);
+
+    testing::StartOverAsAFreshProcess();
+    engine::Engine game(std::make_unique<engine::HeadlessBackend>(), config);
+    EXPECT_EQ(Database::Instance().GetData<int64_t>(PlayerData::SC_WALLET_KEY, -1), paid);
+    EXPECT_EQ(Database::Instance().GetData<std::string>(PlayerData::LAST_PLAYED_SCENE, ""), kMenuScene)
+        << "the run ended in the menu";
+    EXPECT_EQ(Database::ReadSavedState().source, Database::SavedState::Source::SaveFile);
+    EXPECT_EQ(engine::KeyValueStore::Current().GetString(Database::KeyValueCopyKey),
+              Database::ReadSavedState().text);
+    InstallGameServices(game);
+    RegisterMenuScene(game.scenes);
+    game.scenes.LoadScene(kMenuScene);
+    game.Step(2);
+    ASSERT_NE(WalletHUD::Instance(), nullptr);
+    EXPECT_EQ(WalletHUD::Instance()->SCText->text, std::to_string(paid));
+    engine::GameObject* shownScore = game.world.Find("ScoreText");
+    ASSERT_NE(shownScore, nullptr);
+    EXPECT_EQ(shownScore->GetComponent<engine::Text>()->text, std::to_string(score));
+    Singletons::ResetAllForTests();
 }
 
 TEST(AutoplayTest, TheFlagsParseAndBadValuesAreRefused) {
