@@ -261,8 +261,8 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     std::optional<engine::ScratchFolder> scratch;
     if (config.dataDir.empty()) config.dataDir = scratch.emplace().path;
     engine::Engine engine(std::move(backend), config);
-    auto lock = LockDataFolder(engine);
-    if (!lock) return 1;
+    std::optional<engine::DataFolderLock> lock;
+    if (!LockDataFolder(engine, lock)) return 1;
     InstallGameServices(engine);
     // Saved as a player's run is: at each scene start and as it quits.
     engine.onQuit.Add([] { PlayerData::Save(); });

@@ -114,8 +114,8 @@ int RunGame(const Options& options) {
     if (!backend) return 1;
     auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
     engine::Engine engine(std::move(backend), config);
-    auto lock = LockDataFolder(engine);
-    if (!lock) return 1;
+    std::optional<engine::DataFolderLock> lock;
+    if (!LockDataFolder(engine, lock)) return 1;
     engine::Log::Info("Tickforge {} ({}), data in {}", TICKFORGE_VERSION, window ? "window" : "headless",
                       engine.DataPath().string());
     for (auto& missing : DataCheck::MissingAssets())

@@ -39,16 +39,21 @@ void InstallGameServices(engine::Engine& engine) {
 
 namespace tf::app {
 
-std::optional<engine::DataFolderLock> LockDataFolder(const engine::Engine& engine) {
+bool LockDataFolder(const engine::Engine& engine, std::optional<engine::DataFolderLock>& lock) {
     std::string error;
-    auto lock = engine::DataFolderLock::Take(engine.DataPath(), error);
-    if (lock) return lock;
+    auto refusal = engine::DataFolderLock::Refusal::Unusable;
+    lock = engine::DataFolderLock::Take(engine.DataPath(), error, &refusal);
+    if (lock) return true;
+    if (refusal == engine::DataFolderLock::Refusal::Unusable) {
+        engine::Log::Error("The data folder cannot be used, nothing will be saved: {}", error);
+        return true;
+    }
     engine::Log::Error("Not started: {}", error);
     fmt::print(stderr,
                "Tickforge cannot start: {}.\nNothing was saved. Close the other game first, or give this one "
                "a folder of its own with --data-dir.\n",
                error);
-    return std::nullopt;
+    return false;
 }
 
 } // namespace tf::app

@@ -14,8 +14,10 @@ namespace tf::app {
 // material of hit flashes.
 void InstallGameServices(engine::Engine& engine);
 
-// One game per data folder: the lock of the engine's data folder for the rest of the run, or empty
-// after telling the player on stderr that another game has it, so that this one quits untouched.
-std::optional<engine::DataFolderLock> LockDataFolder(const engine::Engine& engine);
+// One game per data folder. False after telling the player on stderr that another game has the
+// engine's data folder, so that this one quits untouched; otherwise lock holds the lock for the rest
+// of the run, or nothing when the folder cannot be used at all (then every save fails, and the player
+// is told in the game).
+bool LockDataFolder(const engine::Engine& engine, std::optional<engine::DataFolderLock>& lock);
 
 } // namespace tf::app

@@ -31,25 +31,30 @@ void WriteHolder(int fd) {
 
 } // namespace
 
-std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder, std::string& error) {
+std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder, std::string& error,
+                                                   Refusal* refusal) {
+    auto refuse = [refusal](Refusal why) {
+        if (refusal) *refusal = why;
+        return std::nullopt;
+    };
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         error = "cannot create the data folder " + folder.string() + ": " + ec.message();
-        return std::nullopt;
+        return refuse(Refusal::Unusable);
     }
     auto path = folder / FileName;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot open the lock file " + path.string() + ": " + std::strerror(errno);
-        return std::nullopt;
+        return refuse(Refusal::Unusable);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         bool held = errno == EWOULDBLOCK;
         error = held ? "the data folder " + folder.string() + " is in use by " + HolderOf(fd)
                      : "cannot lock " + path.string() + ": " + std::strerror(errno);
         ::close(fd);
-        return std::nullopt;
+        return refuse(held ? Refusal::InUse : Refusal::Unusable);
     }
     WriteHolder(fd);
     DataFolder::RemoveLeftoverTemporaries(folder);

@@ -13,10 +13,12 @@ class DataFolderLock {
 public:
     static constexpr const char* FileName = "tickforge.lock";
 
+    enum class Refusal { InUse, Unusable };
     // Takes the lock of folder, making the folder when it is missing, and removes what writers
     // killed in the middle of a write left there. Empty when the lock cannot be had: another process
-    // holds it, or the folder is unusable; error then says which.
-    static std::optional<DataFolderLock> Take(const std::filesystem::path& folder, std::string& error);
+    // holds it, or the folder cannot be used at all (a file, read-only); why goes to refusal and error.
+    static std::optional<DataFolderLock> Take(const std::filesystem::path& folder, std::string& error,
+                                              Refusal* refusal = nullptr);
 
     DataFolderLock(DataFolderLock&& other) noexcept;
     DataFolderLock& operator=(DataFolderLock&& other) noexcept;

@@ -99,11 +99,13 @@ void Database::KeepRefusedFileAside(bool restoredFromCopy) {
         return;
     }
     Log::Warning("The unreadable save file was kept as {}", aside->string());
-    SaveNotices::Post(
-        {"Your save could not be read",
-         fmt::format("It was kept as {} in {}. {}", aside->filename().string(), aside->parent_path().string(),
-                     restoredFromCopy ? "Your progress was restored from its copy."
-                                      : "The game starts without it.")});
+    // The name is wider than a panel: it breaks after its last dash, before the time.
+    std::string name = aside->filename().string();
+    name.insert(name.rfind('-') + 1, "\n");
+    SaveNotices::Post({"Your save could not be read",
+                       fmt::format("It was kept in {} as\n{}.\n{}", aside->parent_path().string(), name,
+                                   restoredFromCopy ? "Your progress was restored from its copy."
+                                                    : "The game starts without it.")});
 }
 
 std::optional<json> Database::ParseSaveText(const std::string& text, std::string& error) {

@@ -132,5 +132,18 @@ TEST(GameProcessTest, ASaveTheGameCannotReadIsKeptAsideUntouched) {
     }
 }
 
+// A data folder the game cannot use is no other game's: it plays on, and every save says why it failed.
+TEST(GameProcessTest, ADataFolderThatIsAFileStillPlays) {
+    engine::ScratchFolder scratch;
+    auto folder = scratch.path / "file";
+    std::ofstream(folder) << "in the way";
+    GameRun run = RunGame(folder, "--scene Menu_Scene --frames 5");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("nothing will be saved"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Save file not written (cannot create folder"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(ReadFile(folder), "in the way");
+}
+
 } // namespace
 } // namespace tf

@@ -17,7 +17,9 @@ TEST_F(DataFolderLockTest, OneHolderAtATimeAndTheSecondIsToldWho) {
     std::string error;
     auto first = DataFolderLock::Take(folder, error);
     ASSERT_TRUE(first) << error;
-    EXPECT_FALSE(DataFolderLock::Take(folder, error));
+    auto refusal = DataFolderLock::Refusal::Unusable;
+    EXPECT_FALSE(DataFolderLock::Take(folder, error, &refusal));
+    EXPECT_EQ(refusal, DataFolderLock::Refusal::InUse);
     EXPECT_NE(error.find("in use by process " + std::to_string(getpid())), std::string::npos) << error;
     first.reset();
     EXPECT_TRUE(DataFolderLock::Take(folder, error)) << error;
@@ -78,7 +80,9 @@ TEST_F(DataFolderLockTest, AnUnusableFolderIsRefusedWithTheReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder.string());
         std::string error;
-        EXPECT_FALSE(DataFolderLock::Take(c.folder, error));
+        auto refusal = DataFolderLock::Refusal::InUse;
+        EXPECT_FALSE(DataFolderLock::Take(c.folder, error, &refusal));
+        EXPECT_EQ(refusal, DataFolderLock::Refusal::Unusable);
         EXPECT_NE(error.find(c.mentioned), std::string::npos) << error;
     }
     EXPECT_EQ(ReadRaw("victim"), "not yours");

@@ -391,7 +391,10 @@ TEST_F(DatabaseTest, UnreadableFileIsKeptAsideAndThePlayerTold) {
         ASSERT_TRUE(notice);
         tf::SaveNotices::Dismiss();
         EXPECT_FALSE(tf::SaveNotices::HasPending()) << "told once";
-        EXPECT_NE(notice->Text.find(aside[0].filename().string()), std::string::npos) << notice->Text;
+        std::string shown = notice->Text;
+        std::erase(shown, '\n');
+        EXPECT_NE(shown.find(aside[0].filename().string()), std::string::npos) << notice->Text;
+        EXPECT_NE(shown.find(folder.string()), std::string::npos) << notice->Text;
         EXPECT_NE(notice->Text.find(c.copyThere ? "restored from its copy" : "starts without it"),
                   std::string::npos)
             << notice->Text;
