@@ -3,6 +3,9 @@
 #include "engine/storage/StorageFixture.h"
 #include "support/FileSizeLimit.h"
 
+#include <iterator>
+#include <vector>
+
 using tf::engine::KeyValueStore;
 using tf::engine::Log;
 
@@ -45,7 +48,8 @@ TEST_F(KeyValueStoreTest, DeletesKeysOneByOneOrAll) {
     EXPECT_FALSE(Store().HasKey("c"));
 }
 
-TEST_F(KeyValueStoreTest, BrokenFileStartsEmptyAndIsReported) {
+// The broken file may still be mended by hand: the first flush keeps it aside, never over it.
+TEST_F(KeyValueStoreTest, BrokenFileStartsEmptyIsReportedAndKeptAside) {
     struct Case {
         const char* name;
         std::string content;
@@ -65,6 +69,18 @@ TEST_F(KeyValueStoreTest, BrokenFileStartsEmptyAndIsReported) {
         EXPECT_TRUE(Log::WasLogged("Key-value store", spdlog::level::err));
         Store().SetString("b", "2");
         EXPECT_TRUE(Store().Flush());
+        std::vector<std::string> aside;
+        for (auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("keyvalue.json.unreadable-"))
+                aside.push_back(ReadRaw(entry.path().filename().string()));
+        EXPECT_EQ(aside, std::vector<std::string>{c.content});
+        EXPECT_EQ(ReadRaw(KeyValueStore::FileName), R"({"b":"2"})");
+        Store().SetString("b", "3");
+        EXPECT_TRUE(Store().Flush());
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2) << "kept aside once";
+        for (auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().starts_with("keyvalue.json.unreadable-"))
+                std::filesystem::remove(entry.path());
     }
 }
 
