@@ -170,9 +170,18 @@ bool Database::ForceWriteSave() {
         return false;
     }
     std::string error;
-    if (SaveBinary(text, error) && SaveKeyValueCopy(text, error)) return true;
-    ReportFailedWrite(error);
-    return false;
+    if (!SaveBinary(text, error)) {
+        ReportFailedWrite(fmt::format("Save file not written ({}); {}", error,
+                                      DataFolder::Exists(FileName) ? "the previous one is kept"
+                                                                   : "there is no earlier save"),
+                          error);
+        return false;
+    }
+    if (!SaveKeyValueCopy(text, error)) {
+        ReportFailedWrite("Save file written, but not its copy in the key-value store", error);
+        return false;
+    }
+    return true;
 }
 
 bool Database::SaveBinary(const std::string& text, std::string& error) {
@@ -191,9 +200,8 @@ bool Database::SaveKeyValueCopy(const std::string& text, std::string& error) {
     return false;
 }
 
-void Database::ReportFailedWrite(const std::string& error) {
-    Log::Error("Save file not written ({}); {}; it is tried again at the next save", error,
-               DataFolder::Exists(FileName) ? "the previous one is kept" : "there is no earlier save");
+void Database::ReportFailedWrite(const std::string& what, const std::string& error) {
+    Log::Error("{}; it is tried again at the next save", what);
     if (failureTold) return;
     failureTold = true;
     SaveNotices::Post({WriteFailedTitle, WriteFailedText + error});

@@ -148,7 +148,7 @@ private:
     void KeepRefusedFileAside(bool restoredFromCopy);
     bool SaveBinary(const std::string& text, std::string& error);
     bool SaveKeyValueCopy(const std::string& text, std::string& error);
-    void ReportFailedWrite(const std::string& error);
+    void ReportFailedWrite(const std::string& what, const std::string& error);
 
     Dictionary runtimeData;
     Dictionary saveRuntimeData;
