@@ -114,8 +114,9 @@ bool Autoplay::Busy() {
     return false;
 }
 
+// A notice about the save covers the board: read it first.
 void Autoplay::Play() {
-    if (!Busy()) Decide();
+    if (!Busy() && !DismissNotice()) Decide();
 }
 
 bool Autoplay::ToNextMatch(bool last) {

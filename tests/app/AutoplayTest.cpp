@@ -9,6 +9,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/save/Database.h"
 #include "framework/save/PlayerData.h"
+#include "framework/save/SaveNotices.h"
 #include "framework/ui/WalletHUD.h"
 #include "game/config/GameConfig.h"
 #include "tests/app/AppTestRuns.h"
@@ -149,6 +150,26 @@ TEST(AutoplayTest, ARunWithADataFolderLeavesTheSaveThePlayerSees) {
     engine::GameObject* shownScore = game.world.Find("ScoreText");
     ASSERT_NE(shownScore, nullptr);
     EXPECT_EQ(shownScore->GetComponent<engine::Text>()->text, std::to_string(score));
+    Singletons::ResetAllForTests();
+}
+
+// A save the run cannot read is kept aside and told in a panel over the board; the bot reads it, as a
+// player would, and plays on.
+TEST(AutoplayTest, ANoticeAboutTheSaveIsReadAndThePlayGoesOn) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder data;
+    std::ofstream(data.path / "savefile.sav", std::ios::binary) << "torn";
+    Options options;
+    options.headless = options.autoplay = true;
+    engine::EngineConfig config;
+    config.dataDir = data.path;
+    config.resourcesDir = TICKFORGE_TEST_RESOURCES;
+    EXPECT_EQ(RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>()), 0);
+    EXPECT_FALSE(SaveNotices::HasPending()) << "the notice was read";
+    int kept = 0;
+    for (auto& entry : std::filesystem::directory_iterator(data.path))
+        kept += entry.path().filename().string().starts_with("savefile.sav.unreadable-");
+    EXPECT_EQ(kept, 1);
     Singletons::ResetAllForTests();
 }
 
