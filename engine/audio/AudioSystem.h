@@ -21,6 +21,8 @@ public:
 
     AudioMixer& Mixer() { return mixer; }
     bool HasDevice() const { return device != nullptr; }
+    // What the platform opened; nullptr without one.
+    AudioOutput* Output() { return device.get(); }
     size_t PlayingCount() const { return playing.size(); }
 
     void PreRender() override;
