@@ -6,6 +6,7 @@
 #include "framework/visuals/IconController.h"
 #include "framework/visuals/Icons.h"
 #include "game/art/Art.h"
+#include "game/audio/GameSounds.h"
 #include "game/config/GameConfig.h"
 
 #include <string_view>
@@ -30,6 +31,7 @@ void InstallGameServices(engine::Engine& engine) {
     engine.templates.Register(IconController::kTemplateId, IconController::Build);
     Utils::SetIconFallback(PaintedIcon);
     ColorOverlayFlasher::SetFlashMaterial({GameConfig::Get().FlashMaterial});
+    GameSounds::Register();
 }
 
 } // namespace tf::app
