@@ -3,6 +3,7 @@
 #include "app/CombatSceneBuilder.h"
 #include "app/GameServices.h"
 #include "app/MatchTrace.h"
+#include "app/SceneRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
@@ -203,6 +204,7 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     InstallGameServices(engine);
     if (options.arena >= 0) ArenaController::Instance().SetProgress(options.arena, 0);
     RegisterCombatScene(engine);
+    SceneRegistry::ReportProblems();
 
     TraceFile trace;
     if (!trace.Open(engine, options.trace, options.seed)) return 1;

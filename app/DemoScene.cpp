@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 
+#include "app/SceneRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -189,7 +190,7 @@ void Build() {
 } // namespace
 
 void RegisterDemoScene(SceneManager& scenes) {
-    scenes.Register(kDemoScene, Build);
+    SceneRegistry::RegisterScene(scenes, kDemoScene, Build);
 }
 
 } // namespace tf::app

@@ -8,6 +8,7 @@
 #include "app/IntroSceneBuilder.h"
 #include "app/MenuSceneBuilder.h"
 #include "app/ResultScreens.h"
+#include "app/SceneRegistry.h"
 #include "app/Simulation.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -87,6 +88,11 @@ int CheckData(const engine::EngineConfig& config) {
     spdlog::set_level(spdlog::level::off);
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
     auto problems = DataCheck::FindProblems();
+    // The scenes' assets name sounds and templates, which exist once the game has registered them.
+    InstallGameServices(engine);
+    RegisterCombatScene(engine);
+    for (auto& problem : SceneRegistry::FindProblems())
+        problems.push_back(std::move(problem));
     for (auto& problem : problems)
         fmt::print("{}\n", problem.ToString());
     fmt::print("{} problem{} in the data of {}\n", problems.size(), problems.size() == 1 ? "" : "s",
@@ -132,6 +138,7 @@ int RunGame(const Options& options) {
     RegisterDemoScene(engine.scenes);
     RegisterCombatScene(engine);
     ResultScreens::Install(engine);
+    SceneRegistry::ReportProblems();
     if (options.demo)
         engine.scenes.LoadScene(kDemoScene);
     else if (!options.scene.empty())
