@@ -21,6 +21,7 @@
 #include "game/combat/WallTemplates.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
+#include "game/effects/EffectTemplates.h"
 #include "game/gears/GearTemplates.h"
 #include "game/gears/UserBoardController.h"
 #include "game/hud/MatchInterface.h"
@@ -107,6 +108,7 @@ void RegisterCombatScene(engine::Engine& engine, const BoardPlayers& players) {
     GearTemplates::Register(engine.templates);
     UnitTemplates::Register(engine.templates, GameData::Get().SortedUnitData);
     WallTemplates::Register(engine.templates);
+    EffectTemplates::Register(engine.templates);
     ContextUITemplates::Register(engine.templates);
     RegisterMatchInterface(engine.templates);
     engine.templates.Register("arrow_indicator", MakeArrow);
