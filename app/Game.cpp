@@ -90,7 +90,7 @@ int CheckData(const engine::EngineConfig& config) {
     auto problems = DataCheck::FindProblems();
     // The scenes' assets name sounds and templates, which exist once the game has registered them.
     InstallGameServices(engine);
-    RegisterCombatScene(engine);
+    RegisterScenes(engine);
     for (auto& problem : SceneRegistry::FindProblems())
         problems.push_back(std::move(problem));
     for (auto& problem : problems)
@@ -101,6 +101,16 @@ int CheckData(const engine::EngineConfig& config) {
 }
 
 } // namespace
+
+void RegisterScenes(engine::Engine& engine) {
+    // The build order: the boot scene first, then the scene a start without a last played one opens.
+    RegisterBootScene(engine.scenes);
+    RegisterMenuScene(engine.scenes);
+    RegisterIntroScene(engine.scenes);
+    RegisterDemoScene(engine.scenes);
+    RegisterCombatScene(engine);
+    ResultScreens::Install(engine);
+}
 
 int RunGame(const Options& options) {
     if (options.exitAfterInfo) return 0;
@@ -131,13 +141,7 @@ int RunGame(const Options& options) {
     });
     SessionDataController::OnBeforeSceneLoadRuntimeMethod();
     InstallGameServices(engine);
-    // The build order: the boot scene first, then the scene a start without a last played one opens.
-    RegisterBootScene(engine.scenes);
-    RegisterMenuScene(engine.scenes);
-    RegisterIntroScene(engine.scenes);
-    RegisterDemoScene(engine.scenes);
-    RegisterCombatScene(engine);
-    ResultScreens::Install(engine);
+    RegisterScenes(engine);
     SceneRegistry::ReportProblems();
     if (options.demo)
         engine.scenes.LoadScene(kDemoScene);

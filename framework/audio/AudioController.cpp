@@ -49,6 +49,8 @@ void AudioController::AwakeSingleton() {
         BackgrundAudioMixerGroup = &AudioMixer->AddGroup("Background", kBackgroundVolumeParameter);
     if (audioSourcePrefab == kDefaultSourceTemplate && !Engine::Current().templates.Has(audioSourcePrefab))
         RegisterDefaultSourceTemplate();
+    // The stored volumes hold in every scene, not only in those with a settings panel.
+    InitAudioVolumes();
 }
 
 AudioClipPoolItem* AudioController::Play2DAudioClip(const std::string& id, bool rangePitch) {

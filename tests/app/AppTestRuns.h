@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/headless/NullAudioOutput.h"
+#include "engine/runtime/Engine.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/match/MatchPauseLink.h"
@@ -29,6 +32,11 @@ inline void StartOverAsAFreshProcess() {
     Singletons::ResetAllForTests();
     MatchPauseLink::Reset();
     CameraHighlightLink::Reset();
+}
+
+// What a headless run's sound went to: the null output, which counts every sound it started.
+inline engine::NullAudioOutput& NullOutput(engine::Engine& engine) {
+    return dynamic_cast<engine::NullAudioOutput&>(*engine.System<engine::AudioSystem>().Output());
 }
 
 // Follows both purses through a trace: each match starts them at 0, and every cogs line must add its

@@ -223,4 +223,22 @@ TEST_F(AudioControllerTest, MutedEffectsSilenceEffectsButNotMusic) {
     EXPECT_EQ(mixer.Gain(audio.BackgrundAudioMixerGroup), 1);
 }
 
+// A scene without a settings panel (the match) must still be as quiet as the player asked for.
+TEST_F(AudioControllerTest, EveryControllerAppliesTheStoredVolumesAsItStarts) {
+    Database::Instance().SetData(AudioController::kVolumeKey, 0.0f, true);
+    Database::Instance().SetData(AudioController::kMusicKey, 1.0f, true);
+    auto& mixer = engine.System<engine::AudioSystem>().Mixer();
+    mixer.AddGroup("SFX", "SFX_Volume");
+    mixer.SetFloat("SFX_Volume", 0);
+    mixer.AddGroup("Background", "Background_Volume");
+    mixer.SetFloat("Background_Volume", engine::AudioMixer::kSilentDb);
+
+    StartScene({});
+    float sfxDb = 0, musicDb = -80;
+    ASSERT_TRUE(mixer.GetFloat("SFX_Volume", sfxDb));
+    ASSERT_TRUE(mixer.GetFloat("Background_Volume", musicDb));
+    EXPECT_EQ(sfxDb, engine::AudioMixer::kSilentDb);
+    EXPECT_EQ(musicDb, 0);
+}
+
 } // namespace
