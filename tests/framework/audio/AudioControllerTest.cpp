@@ -24,7 +24,10 @@ TEST_F(AudioControllerTest, ClipsOfAnIdPlayInTurnFromARandomFirstOne) {
     std::vector<engine::AudioClipPtr> clips = {Clip("0"), Clip("1"), Clip("2")};
     std::set<int> firsts;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
-        engine::Random::Shared().Seed(seed);
+        // The first clip follows the run's seed.
+        engine::EngineConfig config = engine.Config();
+        config.seed = seed;
+        engine::Engine run(std::make_unique<engine::HeadlessBackend>(), config);
         AudioController& audio = StartScene({{"three", clips}});
         std::vector<int> played;
         for (int i = 0; i < 5; ++i)
