@@ -156,7 +156,7 @@ AudioClipPtr Render(const std::string& name, const Piece& piece) {
     Melody(s, piece, eighth);
     Harmony(s, piece, bar, eighth);
     Drums(s, piece, beat);
-    return s.Render(name, 0.5f, bar * kBars, true);
+    return s.Render(name, 0.4f, bar * kBars, true);
 }
 
 // C major, I-vi-IV-V then I-iii-IV-V, at an easy walking pace.
