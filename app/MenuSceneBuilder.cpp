@@ -5,6 +5,7 @@
 #include "app/SceneRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/BackgroundAudio.h"
 #include "framework/boot/Main.h"
 #include "framework/camera/InputUtils.h"
@@ -130,7 +131,10 @@ void BuildMenuScene() {
     LeagueScorePill(at);
     PanelLayouts::BuildWalletHUD(*canvas, Art::Get("icon_soft_currency"));
     BattleButton(at);
-    PanelLayouts::BuildSettingsPanel(*canvas);
+    // Its open button goes to the bottom corner: the league score holds the top one.
+    SettingsPanel* settings = PanelLayouts::BuildSettingsPanel(*canvas);
+    engine::RectTransform::Of(settings->SettingsHUDButton->GetGameObject())
+        ->Place({0, 0}, {260, 100}, {30, 40});
     PanelLayouts::BuildLoadingScreen();
     engine::GameObject::Create("Main")->AddComponent<Main>()->LevelId = kMenuScene;
 }
