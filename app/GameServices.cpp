@@ -21,6 +21,9 @@ engine::PicturePtr PaintedIcon(const std::string& name) {
     if (name.starts_with(unitPrefix)) return Art::Get("unit_icon_" + name.substr(unitPrefix.size()));
     for (const char* painted : {"icon_cog", "icon_soft_currency", "icon_star", "icon_arena"})
         if (name == painted) return Art::Get(name);
+    // The names the match and the result screens burst.
+    if (name == "icon_gear") return Art::Get("icon_cog");
+    if (name == "sc_icon") return Art::Get("icon_soft_currency");
     return nullptr;
 }
 

@@ -6,7 +6,12 @@
 #include "engine/platform/headless/NullAudioOutput.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/storage/ScratchFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "framework/visuals/IconController.h"
+#include "framework/visuals/Icons.h"
 #include "game/effects/EffectTemplates.h"
+#include "game/input/ReadyButtonController.h"
 #include "game/overlays/StarSparkle.h"
 #include "tests/app/AppTestRuns.h"
 
@@ -91,6 +96,42 @@ TEST_F(MatchSoundsAndEffectsTest, LandingsHitsDeathsMergesStarsAndTheMusicSoundA
     EXPECT_FALSE(engine->world.FindObjectsOfType<StarSparkle>(true).empty()) << "no star sparkle";
     EXPECT_LT(effects[EffectTemplates::HitId].first, Started({"thud"}))
         << "hit effects are pooled, not made one per hit";
+}
+
+// The ready button's cogs scatter from it as icons of the game's own picture, each popping as it goes.
+TEST(ReadyButtonBurstTest, PressingReadyBurstsFiveCogIconsThatPopAway) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder folder;
+    engine::Engine engine(
+        std::make_unique<engine::HeadlessBackend>(),
+        engine::EngineConfig{.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
+    InstallGameServices(engine);
+    RegisterCombatScene(engine);
+    engine.scenes.LoadScene(kCombatScene);
+    ReadyButtonController* ready = nullptr;
+    for (int frame = 0; frame < 600 && !ready; ++frame) {
+        engine.Step();
+        auto* found = engine.world.FindObjectOfType<ReadyButtonController>();
+        if (found && found->Button && found->Button->GetGameObject().ActiveInHierarchy()) ready = found;
+    }
+    ASSERT_NE(ready, nullptr) << "the player's turn never came";
+    auto& output = testing::NullOutput(engine);
+    auto pops = [&] {
+        return output.StartCount("pop_1") + output.StartCount("pop_2") + output.StartCount("pop_3");
+    };
+    int popsBefore = pops();
+
+    ready->Button->onClick.Raise();
+    engine.Step();
+    auto icons = engine.world.FindObjectsOfType<IconController>();
+    ASSERT_EQ(icons.size(), 5u);
+    ASSERT_NE(Utils::GetIcon("icon_gear"), nullptr);
+    for (IconController* icon : icons)
+        EXPECT_EQ(icon->Icon->sprite, Utils::GetIcon("icon_gear"));
+    engine.Step(90);
+    EXPECT_TRUE(engine.world.FindObjectsOfType<IconController>().empty());
+    EXPECT_EQ(pops() - popsBefore, 5);
+    testing::StartOverAsAFreshProcess();
 }
 
 } // namespace
