@@ -68,5 +68,21 @@ TEST_F(SettingsVolumeTest, TheTwoSwitchesSilenceAndRestoreEffectsAndMusicAtOnce)
     EXPECT_EQ(Output().StartCount("music_menu"), 1);
 }
 
+// The intro's slides type out with a blip per few letters and turn with a whoosh.
+TEST(IntroSoundsTest, TheIntroTypesItsSlidesAloud) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder folder;
+    engine::Engine engine(
+        std::make_unique<engine::HeadlessBackend>(),
+        engine::EngineConfig{.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
+    InstallGameServices(engine);
+    RegisterScenes(engine);
+    engine.scenes.LoadScene("Game_Intro");
+    engine.Step(180);
+    auto& output = testing::NullOutput(engine);
+    EXPECT_GT(output.StartCount("blip_1") + output.StartCount("blip_2"), 3);
+    testing::StartOverAsAFreshProcess();
+}
+
 } // namespace
 } // namespace tf::app
