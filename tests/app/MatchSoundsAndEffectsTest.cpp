@@ -100,13 +100,8 @@ TEST_F(MatchSoundsAndEffectsTest, LandingsHitsDeathsMergesStarsAndTheMusicSoundA
 
 // The ready button's cogs scatter from it as icons of the game's own picture, each popping as it goes.
 TEST(ReadyButtonBurstTest, PressingReadyBurstsFiveCogIconsThatPopAway) {
-    testing::StartOverAsAFreshProcess();
-    engine::ScratchFolder folder;
-    engine::Engine engine(
-        std::make_unique<engine::HeadlessBackend>(),
-        engine::EngineConfig{.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
-    InstallGameServices(engine);
-    RegisterCombatScene(engine);
+    testing::HeadlessGame game;
+    engine::Engine& engine = *game.engine;
     engine.scenes.LoadScene(kCombatScene);
     ReadyButtonController* ready = nullptr;
     for (int frame = 0; frame < 600 && !ready; ++frame) {
@@ -115,7 +110,7 @@ TEST(ReadyButtonBurstTest, PressingReadyBurstsFiveCogIconsThatPopAway) {
         if (found && found->Button && found->Button->GetGameObject().ActiveInHierarchy()) ready = found;
     }
     ASSERT_NE(ready, nullptr) << "the player's turn never came";
-    auto& output = testing::NullOutput(engine);
+    auto& output = game.Audio();
     auto pops = [&] {
         return output.StartCount("pop_1") + output.StartCount("pop_2") + output.StartCount("pop_3");
     };
@@ -131,7 +126,6 @@ TEST(ReadyButtonBurstTest, PressingReadyBurstsFiveCogIconsThatPopAway) {
     engine.Step(90);
     EXPECT_TRUE(engine.world.FindObjectsOfType<IconController>().empty());
     EXPECT_EQ(pops() - popsBefore, 5);
-    testing::StartOverAsAFreshProcess();
 }
 
 } // namespace

@@ -1,7 +1,4 @@
 #include "app/SceneRegistry.h"
-#include "app/Game.h"
-#include "app/GameServices.h"
-#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/audio/AudioConfig.h"
@@ -33,23 +30,15 @@ nlohmann::json Shipped(const std::string& asset) {
 // The game's engine with every scene it can open registered, as a run of the executable has it.
 class SceneRegistryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        testing::StartOverAsAFreshProcess();
-        AudioConfig::GetCache().clear();
-        Start(TICKFORGE_TEST_RESOURCES);
-    }
+    void SetUp() override { Start(TICKFORGE_TEST_RESOURCES); }
     void TearDown() override {
-        engine.reset();
+        game.reset();
         AudioConfig::GetCache().clear();
-        testing::StartOverAsAFreshProcess();
     }
     void Start(const fs::path& resources) {
-        engine.reset();
-        engine = std::make_unique<engine::Engine>(
-            std::make_unique<engine::HeadlessBackend>(),
-            engine::EngineConfig{.dataDir = folder.path, .resourcesDir = resources});
-        InstallGameServices(*engine);
-        RegisterScenes(*engine);
+        game.reset();
+        AudioConfig::GetCache().clear();
+        engine = game.emplace(resources).engine.get();
     }
     // Checked in the frame the scene is built: some go on to another scene by themselves.
     void Open(const std::string& scene) {
@@ -58,8 +47,8 @@ protected:
         ASSERT_EQ(engine->scenes.ActiveSceneName(), scene);
     }
 
-    engine::ScratchFolder folder;
-    std::unique_ptr<engine::Engine> engine;
+    std::optional<testing::HeadlessGame> game;
+    engine::Engine* engine = nullptr;
 };
 
 TEST_F(SceneRegistryTest, EverySceneStartsWithEveryAssetOfItsRegistryInitialised) {

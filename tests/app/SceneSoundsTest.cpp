@@ -1,9 +1,4 @@
-#include "app/Game.h"
-#include "app/GameServices.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/headless/NullAudioOutput.h"
-#include "engine/storage/ScratchFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/ui/SettingsPanel.h"
@@ -19,23 +14,13 @@ namespace {
 class SettingsVolumeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::StartOverAsAFreshProcess();
-        engine = std::make_unique<engine::Engine>(
-            std::make_unique<engine::HeadlessBackend>(),
-            engine::EngineConfig{.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
-        InstallGameServices(*engine);
-        RegisterScenes(*engine);
         engine->scenes.LoadScene("Menu_Scene");
         engine->Step(90); // the music starts 1.1 s in
         settings = engine->world.FindObjectOfType<SettingsPanel>(true);
         ASSERT_NE(settings, nullptr);
         ASSERT_EQ(Output().StartCount("music_menu"), 1);
     }
-    void TearDown() override {
-        engine.reset();
-        testing::StartOverAsAFreshProcess();
-    }
-    engine::NullAudioOutput& Output() { return testing::NullOutput(*engine); }
+    engine::NullAudioOutput& Output() { return game.Audio(); }
     // The loudest voice after a button click, which plays "button_click" over the music.
     float LoudestWithAClick() {
         int clicks = Output().StartCount("click");
@@ -45,8 +30,8 @@ protected:
         return Output().LoudestGain();
     }
 
-    engine::ScratchFolder folder;
-    std::unique_ptr<engine::Engine> engine;
+    testing::HeadlessGame game;
+    engine::Engine* engine = game.engine.get();
     SettingsPanel* settings = nullptr;
 };
 
@@ -70,18 +55,10 @@ TEST_F(SettingsVolumeTest, TheTwoSwitchesSilenceAndRestoreEffectsAndMusicAtOnce)
 
 // The intro's slides type out with a blip per few letters and turn with a whoosh.
 TEST(IntroSoundsTest, TheIntroTypesItsSlidesAloud) {
-    testing::StartOverAsAFreshProcess();
-    engine::ScratchFolder folder;
-    engine::Engine engine(
-        std::make_unique<engine::HeadlessBackend>(),
-        engine::EngineConfig{.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
-    InstallGameServices(engine);
-    RegisterScenes(engine);
-    engine.scenes.LoadScene("Game_Intro");
-    engine.Step(180);
-    auto& output = testing::NullOutput(engine);
-    EXPECT_GT(output.StartCount("blip_1") + output.StartCount("blip_2"), 3);
-    testing::StartOverAsAFreshProcess();
+    testing::HeadlessGame game;
+    game.engine->scenes.LoadScene("Game_Intro");
+    game.engine->Step(180);
+    EXPECT_GT(game.Audio().StartCount("blip_1") + game.Audio().StartCount("blip_2"), 3);
 }
 
 } // namespace
