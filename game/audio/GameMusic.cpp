@@ -73,8 +73,9 @@ void Harmony(AudioSynth& s, const Piece& piece, float bar, float eighth) {
                    .duration = bar,
                    .frequency = Hz(tone),
                    .volume = 0.05f,
+                   .wave = Waveform::Triangle, // as soft under its filter as a sine, and quicker to make
                    .attack = 0.3f,
-                   .lowPass = 1400});
+                   .lowPass = 900});
         for (int e = 0; e < kStepsPerBar; ++e) {
             bool onBeat = e % 2 == 0;
             if (!piece.drivingBass && !onBeat) continue;
