@@ -388,6 +388,9 @@ void GameSounds::Register() {
     // Once per run: registering again would throw away the clips already built.
     for (auto& [name, recipe] : recipes)
         if (!engine::AudioClipLibrary::Has(name)) engine::AudioClipLibrary::Register(name, recipe);
+    // Built now, while the game starts, so that no first play of a sound or a piece costs a frame.
+    for (auto& [name, recipe] : recipes)
+        engine::AudioClipLibrary::Get(name);
 }
 
 } // namespace tf
