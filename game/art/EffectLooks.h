@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/ParticleRenderer.h"
+#include "engine/render/ParticleLook.h"
 
 namespace tf {
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/AutoDestroy.h"
