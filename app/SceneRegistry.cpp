@@ -1,9 +1,9 @@
 #include "app/SceneRegistry.h"
 
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/Resources.h"
 #include "framework/audio/AudioConfig.h"
 #include "framework/audio/AudioController.h"

@@ -49,8 +49,7 @@ GameObject* VFXConfig::Create(const std::string& id, engine::Vec3 position,
         return nullptr;
     }
     const auto& templates = it->second;
-    const auto& chosen =
-        templates[static_cast<size_t>(random.Range(0, static_cast<int>(templates.size())))];
+    const auto& chosen = templates[static_cast<size_t>(random.Range(0, static_cast<int>(templates.size())))];
     GameObject* effect = engine::Engine::Current().templates.Instantiate(chosen, position, engine::Quat{});
     if (effect) effects.emplace_back(effect);
     return effect;

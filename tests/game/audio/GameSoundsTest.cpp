@@ -1,9 +1,9 @@
 #include "game/audio/GameSounds.h"
 
 #include "engine/audio/AudioClipLibrary.h"
-#include "engine/runtime/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "framework/audio/AudioConfig.h"
 #include "framework/core/ConfigAsset.h"
 #include "game/audio/GameMusic.h"
