@@ -5,6 +5,7 @@
 #include "app/MatchTrace.h"
 #include "app/MenuSceneBuilder.h"
 #include "app/ResultScreens.h"
+#include "app/SceneRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
@@ -271,6 +272,7 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     RegisterMenuScene(engine.scenes);
     RegisterCombatScene(engine);
     ResultScreens::Install(engine);
+    SceneRegistry::ReportProblems();
 
     TraceFile trace;
     if (!trace.Open(engine, options.trace, options.seed)) return 1;

@@ -1,5 +1,6 @@
 #include "app/BootSceneBuilder.h"
 
+#include "app/SceneRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,7 +10,7 @@
 namespace tf::app {
 
 void RegisterBootScene(engine::SceneManager& scenes) {
-    scenes.Register(kBootScene, BuildBootScene);
+    SceneRegistry::RegisterScene(scenes, kBootScene, BuildBootScene);
 }
 
 void BuildBootScene() {

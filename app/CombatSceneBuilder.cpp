@@ -1,5 +1,6 @@
 #include "app/CombatSceneBuilder.h"
 
+#include "app/SceneRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -7,12 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/runtime/Engine.h"
-#include "framework/audio/AudioController.h"
+#include "framework/audio/BackgroundAudio.h"
 #include "framework/camera/CameraController.h"
-#include "framework/contextui/ContextUIConfig.h"
 #include "framework/contextui/ContextUIController.h"
 #include "framework/contextui/ContextUITemplates.h"
-#include "framework/core/ScriptableInstance.h"
 #include "framework/ui/UIBuilder.h"
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
@@ -22,6 +21,7 @@
 #include "game/combat/WallTemplates.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
+#include "game/effects/EffectTemplates.h"
 #include "game/gears/GearTemplates.h"
 #include "game/gears/UserBoardController.h"
 #include "game/hud/MatchInterface.h"
@@ -101,18 +101,6 @@ GearHolder* Holder(GameObject& row, float x) {
     return holder;
 }
 
-// The context widgets the scene's objects ask for: floating texts, hit-point bars and gear panels.
-void ContextWidgets() {
-    auto config = std::make_shared<ContextUIConfig>();
-    config->map = ContextUITemplates::Entries();
-    for (const ContextUIMap& entry : MatchInterfaceContextEntries())
-        config->map.push_back(entry);
-    config->map.push_back(WallTemplates::HPBarEntry());
-    GameObject::Create("ScriptableInstance")
-        ->AddComponent<ScriptableInstance>(std::vector<std::shared_ptr<ConfigAsset>>{config});
-    GameObject::Create("ContextUIController")->AddComponent<ContextUIController>();
-}
-
 } // namespace
 
 void RegisterCombatScene(engine::Engine& engine, const BoardPlayers& players) {
@@ -120,10 +108,11 @@ void RegisterCombatScene(engine::Engine& engine, const BoardPlayers& players) {
     GearTemplates::Register(engine.templates);
     UnitTemplates::Register(engine.templates, GameData::Get().SortedUnitData);
     WallTemplates::Register(engine.templates);
+    EffectTemplates::Register(engine.templates);
     ContextUITemplates::Register(engine.templates);
     RegisterMatchInterface(engine.templates);
     engine.templates.Register("arrow_indicator", MakeArrow);
-    engine.scenes.Register(kCombatScene, [players] { BuildCombatScene(players); });
+    SceneRegistry::RegisterScene(engine.scenes, kCombatScene, [players] { BuildCombatScene(players); });
 }
 
 void BuildCombatScene(const BoardPlayers& players) {
@@ -133,7 +122,7 @@ void BuildCombatScene(const BoardPlayers& players) {
     GearHolderContextUI* holderPanels[L::HolderCount] = {};
     {
         engine::World::Batch batch(engine.world);
-        GameObject::Create("AudioController")->AddComponent<AudioController>();
+        GameObject::Create("BackgroundAudio")->AddComponent<BackgroundAudio>()->SFX = "combat_music";
         GameObject* eye = GameObject::Create("Main Camera");
         eye->SetTag("MainCamera");
         eye->GetTransform().SetPosition({0, 0, L::CameraDepth});
@@ -190,7 +179,8 @@ void BuildCombatScene(const BoardPlayers& players) {
         enemy->UserBoardController = Board(User::Opponent, *enemyHalf, L::BoardOffset);
         enemy->ForcedStrategy = players.opponentStrategy;
 
-        ContextWidgets();
+        // The context widgets the scene's objects ask for: floating texts, hit-point bars and gear panels.
+        GameObject::Create("ContextUIController")->AddComponent<ContextUIController>();
         // After the scene controller, so the overlays' handlers run after its own.
         BuildMatchInterface(*UIBuilder::RootCanvas());
     }

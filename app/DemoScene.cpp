@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 
+#include "app/SceneRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/time/Time.h"
 #include "game/art/Art.h"
+#include "game/art/EffectLooks.h"
 
 #include <cmath>
 #include <string>
@@ -71,7 +73,8 @@ private:
     float elapsed = 0;
 };
 
-void Effect(ParticleRenderer::Look look, Vec3 at, float lifetime, bool replay, Color tint = Color::White()) {
+void Effect(const engine::ParticleLook& look, Vec3 at, float lifetime, bool replay,
+            Color tint = Color::White()) {
     auto* go = GameObject::Create("effect");
     go->GetTransform().SetPosition(at);
     auto* emitter = go->AddComponent<ParticleEmitter>();
@@ -168,11 +171,11 @@ void Build() {
     Sprite("arrow_indicator", Cell(playerBoard, 2, 1, false) + Vec3{0, 1.9f}, 30)->color =
         Color::Hex(0x34C759);
 
-    Effect(ParticleRenderer::Look::Merge, Cell(playerBoard, 4, 1, false), 0.5f, true);
-    Effect(ParticleRenderer::Look::Heal, {-5.1f, -2.6f}, 1.0f, false);
-    Effect(ParticleRenderer::Look::Buff, {1.7f, -2.6f}, 1.0f, false);
-    Effect(ParticleRenderer::Look::Stars, {0, 15}, 0.9f, true);
-    Effect(ParticleRenderer::Look::Trail, {-3.5f, 0}, 0.4f, false, Color::Hex(0x2BB3A3));
+    Effect(EffectLooks::Merge(), Cell(playerBoard, 4, 1, false), 0.5f, true);
+    Effect(EffectLooks::Heal(), {-5.1f, -2.6f}, 1.0f, false);
+    Effect(EffectLooks::Buff(), {1.7f, -2.6f}, 1.0f, false);
+    Effect(EffectLooks::Stars(), {0, 15}, 0.9f, true);
+    Effect(EffectLooks::Trail(), {-3.5f, 0}, 0.4f, false, Color::Hex(0x2BB3A3));
 
     // A heads-up row of icons and labels.
     Sprite("icon_star", {-9.2f, 19}, 40);
@@ -189,7 +192,7 @@ void Build() {
 } // namespace
 
 void RegisterDemoScene(SceneManager& scenes) {
-    scenes.Register(kDemoScene, Build);
+    SceneRegistry::RegisterScene(scenes, kDemoScene, Build);
 }
 
 } // namespace tf::app

@@ -8,6 +8,7 @@
 #include "app/IntroSceneBuilder.h"
 #include "app/MenuSceneBuilder.h"
 #include "app/ResultScreens.h"
+#include "app/SceneRegistry.h"
 #include "app/Simulation.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -87,6 +88,11 @@ int CheckData(const engine::EngineConfig& config) {
     spdlog::set_level(spdlog::level::off);
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
     auto problems = DataCheck::FindProblems();
+    // The scenes' assets name sounds and templates, which exist once the game has registered them.
+    InstallGameServices(engine);
+    RegisterScenes(engine);
+    for (auto& problem : SceneRegistry::FindProblems())
+        problems.push_back(std::move(problem));
     for (auto& problem : problems)
         fmt::print("{}\n", problem.ToString());
     fmt::print("{} problem{} in the data of {}\n", problems.size(), problems.size() == 1 ? "" : "s",
@@ -95,6 +101,16 @@ int CheckData(const engine::EngineConfig& config) {
 }
 
 } // namespace
+
+void RegisterScenes(engine::Engine& engine) {
+    // The build order: the boot scene first, then the scene a start without a last played one opens.
+    RegisterBootScene(engine.scenes);
+    RegisterMenuScene(engine.scenes);
+    RegisterIntroScene(engine.scenes);
+    RegisterDemoScene(engine.scenes);
+    RegisterCombatScene(engine);
+    ResultScreens::Install(engine);
+}
 
 int RunGame(const Options& options) {
     if (options.exitAfterInfo) return 0;
@@ -129,13 +145,8 @@ int RunGame(const Options& options) {
     });
     SessionDataController::OnBeforeSceneLoadRuntimeMethod();
     InstallGameServices(engine);
-    // The build order: the boot scene first, then the scene a start without a last played one opens.
-    RegisterBootScene(engine.scenes);
-    RegisterMenuScene(engine.scenes);
-    RegisterIntroScene(engine.scenes);
-    RegisterDemoScene(engine.scenes);
-    RegisterCombatScene(engine);
-    ResultScreens::Install(engine);
+    RegisterScenes(engine);
+    SceneRegistry::ReportProblems();
     if (options.demo)
         engine.scenes.LoadScene(kDemoScene);
     else if (!options.scene.empty())

@@ -7,6 +7,7 @@
 #include "framework/visuals/IconController.h"
 #include "framework/visuals/Icons.h"
 #include "game/art/Art.h"
+#include "game/audio/GameSounds.h"
 #include "game/config/GameConfig.h"
 
 #include <fmt/core.h>
@@ -23,6 +24,9 @@ engine::PicturePtr PaintedIcon(const std::string& name) {
     if (name.starts_with(unitPrefix)) return Art::Get("unit_icon_" + name.substr(unitPrefix.size()));
     for (const char* painted : {"icon_cog", "icon_soft_currency", "icon_star", "icon_arena"})
         if (name == painted) return Art::Get(name);
+    // The names the match and the result screens burst.
+    if (name == "icon_gear") return Art::Get("icon_cog");
+    if (name == "sc_icon") return Art::Get("icon_soft_currency");
     return nullptr;
 }
 
@@ -33,6 +37,7 @@ void InstallGameServices(engine::Engine& engine) {
     engine.templates.Register(IconController::kTemplateId, IconController::Build);
     Utils::SetIconFallback(PaintedIcon);
     ColorOverlayFlasher::SetFlashMaterial({GameConfig::Get().FlashMaterial});
+    GameSounds::Register();
 }
 
 } // namespace tf::app

@@ -10,8 +10,8 @@ class Engine;
 
 namespace tf::app {
 
-// Hands the framework's services what only the game knows: its languages, its painted icons and the
-// material of hit flashes.
+// Hands the framework's services what only the game knows: its languages, its painted icons, the
+// material of hit flashes and its sounds.
 void InstallGameServices(engine::Engine& engine);
 
 // One game per data folder. False after telling the player on stderr that another game has the

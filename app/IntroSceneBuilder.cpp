@@ -2,8 +2,8 @@
 
 #include "app/BootSceneBuilder.h"
 #include "app/MenuSceneBuilder.h"
+#include "app/SceneRegistry.h"
 #include "engine/core/GameObject.h"
-#include "framework/audio/AudioController.h"
 #include "framework/data/DataLoader.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/UIBuilder.h"
@@ -12,7 +12,7 @@
 namespace tf::app {
 
 void RegisterIntroScene(engine::SceneManager& scenes) {
-    scenes.Register(kIntroScene, BuildIntroScene);
+    SceneRegistry::RegisterScene(scenes, kIntroScene, BuildIntroScene);
 }
 
 std::vector<std::string> IntroSlideKeys() {
@@ -25,7 +25,6 @@ std::vector<std::string> IntroSlideKeys() {
 
 void BuildIntroScene() {
     BuildBackdrop();
-    engine::GameObject::Create("AudioController")->AddComponent<AudioController>();
     engine::Canvas* canvas = UIBuilder::RootCanvas();
     // The silent clock, the gears that raise an army, the arenas to climb.
     std::vector<engine::PicturePtr> pictures{Art::Get("gear_ticker"), Art::Get("unit_soldier_player"),

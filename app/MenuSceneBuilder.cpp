@@ -2,9 +2,11 @@
 
 #include "app/BootSceneBuilder.h"
 #include "app/CombatSceneBuilder.h"
+#include "app/SceneRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
-#include "framework/audio/AudioController.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/audio/BackgroundAudio.h"
 #include "framework/boot/Main.h"
 #include "framework/camera/InputUtils.h"
 #include "framework/data/DataLoader.h"
@@ -116,12 +118,12 @@ void BattleButton(Transform& canvas) {
 } // namespace
 
 void RegisterMenuScene(engine::SceneManager& scenes) {
-    scenes.Register(kMenuScene, BuildMenuScene);
+    SceneRegistry::RegisterScene(scenes, kMenuScene, BuildMenuScene);
 }
 
 void BuildMenuScene() {
     BuildBackdrop();
-    engine::GameObject::Create("AudioController")->AddComponent<AudioController>();
+    engine::GameObject::Create("BackgroundAudio")->AddComponent<BackgroundAudio>()->SFX = "menu_music";
     engine::Canvas* canvas = UIBuilder::RootCanvas();
     Transform& at = canvas->GetTransform();
     Title(at);
@@ -129,6 +131,10 @@ void BuildMenuScene() {
     LeagueScorePill(at);
     PanelLayouts::BuildWalletHUD(*canvas, Art::Get("icon_soft_currency"));
     BattleButton(at);
+    // Its open button goes to the bottom corner: the league score holds the top one.
+    SettingsPanel* settings = PanelLayouts::BuildSettingsPanel(*canvas);
+    engine::RectTransform::Of(settings->SettingsHUDButton->GetGameObject())
+        ->Place({0, 0}, {260, 100}, {30, 40});
     PanelLayouts::BuildLoadingScreen();
     engine::GameObject::Create("Main")->AddComponent<Main>()->LevelId = kMenuScene;
 }

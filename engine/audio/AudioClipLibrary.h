@@ -2,16 +2,21 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tf::engine {
 
-// The sounds we ship, synthesised from recipes instead of recordings: pops, clicks, coins, gear
-// ticks, chimes, fanfares and a music loop. Each clip is built once, on first request.
+// Clips by name, each made by a recipe the game registers (synthesised instead of recorded) and
+// built once, on first request.
 class AudioClipLibrary {
 public:
-    // nullptr for a name we have no recipe for.
+    using Recipe = std::function<AudioClipPtr(const std::string& name)>;
+
+    // A recipe registered again under the same name replaces the old one and its clip.
+    static void Register(const std::string& name, Recipe recipe);
+    // nullptr for a name without a recipe.
     static AudioClipPtr Get(const std::string& name);
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();

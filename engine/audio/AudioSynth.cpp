@@ -66,6 +66,10 @@ void RenderTone(const Tone& t, std::vector<float>& out, bool loop, Random& noise
 
 } // namespace
 
+float AudioSynth::NoteFrequency(int midi) {
+    return 440.0f * std::exp2(static_cast<float>(midi - 69) / 12.0f);
+}
+
 void AudioSynth::Add(const Tone& tone) {
     tones.push_back(tone);
 }

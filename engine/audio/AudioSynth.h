@@ -28,6 +28,9 @@ struct Tone {
 // so a recipe sounds the same on every run and leaves the game's random sequence alone.
 class AudioSynth {
 public:
+    // The equal-tempered frequency of a MIDI note number; 69 is the A of 440 Hz.
+    static float NoteFrequency(int midi);
+
     void Add(const Tone& tone);
     // A clip of exactly `seconds`; with `loop`, tails that run past the end wrap to the start so the
     // clip repeats without a seam. Zero seconds: as long as the last tone. The peak is scaled to `peak`.

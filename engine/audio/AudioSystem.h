@@ -12,8 +12,8 @@ namespace tf::engine {
 
 class AudioSource;
 
-// Runs the playing sources each frame on real time and feeds them to the sound card when there is
-// one. The platform opens the card for the first sound; the headless backend has none.
+// Runs the playing sources each frame on real time and feeds them to the platform's output, opened for
+// the first sound: the sound card, or the headless backend's null output that counts what it gets.
 class AudioSystem final : public EngineSystem {
 public:
     AudioSystem();
@@ -21,6 +21,8 @@ public:
 
     AudioMixer& Mixer() { return mixer; }
     bool HasDevice() const { return device != nullptr; }
+    // What the platform opened; nullptr without one.
+    AudioOutput* Output() { return device.get(); }
     size_t PlayingCount() const { return playing.size(); }
 
     void PreRender() override;

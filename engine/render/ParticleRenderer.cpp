@@ -16,31 +16,6 @@ namespace tf::engine {
 
 namespace {
 
-struct LookData {
-    float rate;   // particles per second while emitting
-    int burst;    // particles at the start of each play
-    float speed;  // world units per second
-    float spread; // start offset radius
-    float radius; // particle size in world units
-    Color color;
-};
-
-LookData DataOf(ParticleRenderer::Look look) {
-    switch (look) {
-    case ParticleRenderer::Look::Trail:
-        return {45, 0, 0, 0.08f, 0.16f, Color::White().WithAlpha(0.7f)};
-    case ParticleRenderer::Look::Heal:
-        return {10, 3, 1.4f, 0.5f, 0.22f, Color::Hex(0x34C759)};
-    case ParticleRenderer::Look::Buff:
-        return {8, 3, 1.6f, 0.5f, 0.24f, Color::Hex(0xFF9F2E)};
-    case ParticleRenderer::Look::Stars:
-        return {3, 8, 2.8f, 0.2f, 0.3f, Color::Hex(0xF2C14E)};
-    case ParticleRenderer::Look::Merge:
-        return {0, 18, 5.5f, 0.15f, 0.12f, Color::Hex(0xFFE08A)};
-    }
-    return {};
-}
-
 Color Tinted(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -48,7 +23,6 @@ Color Tinted(Color a, Color b) {
 } // namespace
 
 ParticleRenderer::Particle ParticleRenderer::Spawn(const ParticleEmitter& emitter, double born, Vec3 at) {
-    const LookData data = DataOf(look);
     const auto& life = emitter.startLifetime;
     float lifetime = life.mode == ParticleEmitter::StartLifetime::Mode::Constant
                          ? life.constant
@@ -56,12 +30,12 @@ ParticleRenderer::Particle ParticleRenderer::Spawn(const ParticleEmitter& emitte
                                         std::max(life.constantMin, life.constantMax));
     float angle = random.Range(0.0f, 2 * std::numbers::pi_v<float>);
     Vec2 dir{std::cos(angle), std::sin(angle)};
-    Vec2 offset = dir * (random.Range(0.0f, data.spread) * size);
+    Vec2 offset = dir * (random.Range(0.0f, look.spread) * size);
     Vec2 velocity;
-    if (look == Look::Heal || look == Look::Buff)
-        velocity = {random.Range(-0.2f, 0.2f), data.speed * random.Range(0.7f, 1.0f)};
+    if (look.motion == ParticleLook::Motion::Rising)
+        velocity = {random.Range(-0.2f, 0.2f), look.speed * random.Range(0.7f, 1.0f)};
     else
-        velocity = dir * (data.speed * random.Range(0.5f, 1.0f));
+        velocity = dir * (look.speed * random.Range(0.5f, 1.0f));
     return {born,
             lifetime,
             at + Vec3{offset.x, offset.y},
@@ -71,7 +45,6 @@ ParticleRenderer::Particle ParticleRenderer::Spawn(const ParticleEmitter& emitte
 }
 
 void ParticleRenderer::Emit(const ParticleEmitter& emitter, double from, double to) {
-    const LookData data = DataOf(look);
     double start = emitter.PlayTime();
     double end = start + emitter.duration;
     if (emitter.looping) end = std::numeric_limits<double>::infinity();
@@ -79,13 +52,13 @@ void ParticleRenderer::Emit(const ParticleEmitter& emitter, double from, double 
     // Each play's burst comes once, at its start.
     if (start > seenPlay && start <= to) {
         seenPlay = start;
-        for (int i = 0; i < data.burst; ++i)
+        for (int i = 0; i < look.burst; ++i)
             particles.push_back(Spawn(emitter, start, GetTransform().Position()));
     }
-    if (data.rate <= 0) return;
+    if (look.rate <= 0) return;
     // Particles born longer ago than they live would be gone already, however long nothing was drawn.
     from = std::max(from, to - emitter.startLifetime.Longest());
-    double interval = 1.0 / data.rate;
+    double interval = 1.0 / look.rate;
     // Birth times on a fixed grid from the play, so the count never depends on the frame rate.
     double first = start + std::ceil(std::max(0.0, from - start) / interval) * interval;
     if (first <= from) first += interval;
@@ -119,19 +92,18 @@ void ParticleRenderer::Draw(Graphics& graphics, const ScreenProjection& view) {
 
 void ParticleRenderer::DrawParticle(Graphics& g, const ScreenProjection& view, const Particle& p,
                                     double now) const {
-    const LookData data = DataOf(look);
     float age = static_cast<float>(now - p.born);
     float t = p.lifetime > 0 ? Clamp01(age / p.lifetime) : 1;
-    // Sparks and stars slow down as they fly; the rising looks drift at their pace.
-    float travelled = (look == Look::Merge || look == Look::Stars) ? age * (1 - t / 2) : age;
+    // What flies out slows down; what rises drifts at its pace.
+    float travelled = look.motion == ParticleLook::Motion::Outward ? age * (1 - t / 2) : age;
     Vec2 at = view.ToScreen(p.origin + Vec3{p.velocity.x * travelled, p.velocity.y * travelled});
-    float radius = data.radius * size * p.scale * view.PixelsPerUnit();
-    Color c = Tinted(data.color, color).WithAlpha(data.color.a * color.a * (1 - t * t));
-    switch (look) {
-    case Look::Trail:
+    float radius = look.radius * size * p.scale * view.PixelsPerUnit();
+    Color c = Tinted(look.color, color).WithAlpha(look.color.a * color.a * (1 - t * t));
+    switch (look.shape) {
+    case ParticleLook::Shape::Dot:
         g.FillCircle(at, radius * (1 - t), c);
         break;
-    case Look::Heal: {
+    case ParticleLook::Shape::Plus: {
         // Three pieces that do not overlap, so a fading plus stays even.
         float arm = radius, bar = radius * 0.35f;
         g.FillRect(at - Vec2{arm, bar}, at + Vec2{arm, bar}, c);
@@ -139,7 +111,7 @@ void ParticleRenderer::DrawParticle(Graphics& g, const ScreenProjection& view, c
         g.FillRect(at - Vec2{bar, arm}, at + Vec2{bar, -bar}, c);
         break;
     }
-    case Look::Buff: {
+    case ParticleLook::Shape::Arrow: {
         float r = radius;
         Vec2 chevron[] = {at + Vec2{0, r},          at + Vec2{r, 0},           at + Vec2{r * 0.45f, 0},
                           at + Vec2{r * 0.45f, -r}, at + Vec2{-r * 0.45f, -r}, at + Vec2{-r * 0.45f, 0},
@@ -151,7 +123,7 @@ void ParticleRenderer::DrawParticle(Graphics& g, const ScreenProjection& view, c
         g.FillPolygon(shaft, c);
         break;
     }
-    case Look::Stars: {
+    case ParticleLook::Shape::Star: {
         float sparkle = 1 + 0.25f * std::sin(age * 18);
         auto outline =
             Painter::StarPoints(at, radius * sparkle, radius * sparkle * 0.45f, 5, p.spin + age * 90);
@@ -165,7 +137,7 @@ void ParticleRenderer::DrawParticle(Graphics& g, const ScreenProjection& view, c
         g.FillTriangles(fan);
         break;
     }
-    case Look::Merge: {
+    case ParticleLook::Shape::Spark: {
         Vec2 dir = p.velocity.Normalized();
         g.DrawLine(at - dir * (radius * 3 * (1 - t)), at, radius, c);
         g.FillCircle(at, radius * 0.8f, Color::White().WithAlpha(c.a));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/render/ParticleLook.h"
 #include "engine/render/Renderer.h"
 
 #include <cstddef>
@@ -12,20 +13,12 @@ namespace tf::engine {
 
 class ParticleEmitter;
 
-// Draws the particles of the ParticleEmitter on the same object, in one of the game's looks. The
-// emitter says when it plays and how long particles live; the look says how many, where they go and
-// what they are. Particles move on the game clock, so a paused game holds them still.
+// Draws the particles of the ParticleEmitter on the same object in its look. The emitter says when it
+// plays and how long particles live; the look says how many, where they go and what they are.
+// Particles move on the game clock, so a paused game holds them still.
 class ParticleRenderer : public Renderer {
 public:
-    enum class Look {
-        Trail, // soft dots left behind a moving object
-        Heal,  // green pluses rising
-        Buff,  // orange arrows rising
-        Stars, // stars bursting out with a sparkle
-        Merge, // sparks flying out of a merge
-    };
-
-    Look look = Look::Merge;
+    ParticleLook look;
     Color color = Color::White(); // tints the look's own colours
     float size = 1;               // scales the particles and their spread
 

@@ -38,10 +38,11 @@ void RegisterDefaultSourceTemplate() {
 
 void AudioController::AwakeSingleton() {
     pooledItems.clear();
+    random.Seed(Engine::Current().Config().seed);
     if (!config) {
         config = AudioConfig::Instance();
         for (auto& [id, entry] : AudioConfig::GetCache())
-            entry.index = engine::Random::Shared().Range(0, static_cast<int>(entry.audioClip.size()));
+            entry.index = random.Range(0, static_cast<int>(entry.audioClip.size()));
     }
     if (!AudioMixer) AudioMixer = &Engine::Current().System<engine::AudioSystem>().Mixer();
     if (!SfxAudioMixerGroup) SfxAudioMixerGroup = &AudioMixer->AddGroup("SFX", kSfxVolumeParameter);
@@ -49,6 +50,8 @@ void AudioController::AwakeSingleton() {
         BackgrundAudioMixerGroup = &AudioMixer->AddGroup("Background", kBackgroundVolumeParameter);
     if (audioSourcePrefab == kDefaultSourceTemplate && !Engine::Current().templates.Has(audioSourcePrefab))
         RegisterDefaultSourceTemplate();
+    // The stored volumes hold in every scene, not only in those with a settings panel.
+    InitAudioVolumes();
 }
 
 AudioClipPoolItem* AudioController::Play2DAudioClip(const std::string& id, bool rangePitch) {
@@ -83,7 +86,7 @@ AudioClipPoolItem* AudioController::Play3DAudioClip(const engine::AudioClipPtr& 
     source.priority = highPrio ? 0 : AudioSource::kLowestPriority;
     source.spatialBlend = 1;
     source.outputAudioMixerGroup = SfxAudioMixerGroup;
-    source.pitch = rangePitch ? 1 + engine::Random::Shared().Range(-0.1f, 0.1f) : 1.0f;
+    source.pitch = rangePitch ? 1 + random.Range(-0.1f, 0.1f) : 1.0f;
     source.Play();
     AutoDestroy& timer = *item->autoDestroy;
     timer.destroyAfter = audioClip->Length() * source.pitch * 2;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "framework/audio/AudioClipPoolItem.h"
 #include "framework/core/SceneSingleton.h"
 
@@ -60,6 +61,9 @@ private:
 
     std::deque<std::shared_ptr<AudioClipPoolItem>> pooledItems;
     AudioConfig* config = nullptr;
+    // Sounds vary on their own draws, seeded by the run's seed, so the match plays the same whether
+    // or not they play.
+    engine::Random random;
 };
 
 } // namespace tf

@@ -1,7 +1,7 @@
 #include "framework/core/PrefabConfig.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 
 namespace tf {
 
@@ -11,6 +11,7 @@ std::unordered_map<std::string, std::vector<std::string>>& PrefabConfig::Lookup(
 }
 
 void PrefabConfig::Initialize() {
+    random.Seed(engine::Engine::Current().Config().seed);
     for (auto& entry : prefabs)
         Lookup()[entry.id] = entry.prefabs;
 }
@@ -22,8 +23,7 @@ std::optional<std::string> PrefabConfig::GetPrefab(const std::string& id) const 
         return std::nullopt;
     }
     const auto& templates = it->second;
-    return templates[static_cast<size_t>(
-        engine::Random::Shared().Range(0, static_cast<int>(templates.size())))];
+    return templates[static_cast<size_t>(random.Range(0, static_cast<int>(templates.size())))];
 }
 
 } // namespace tf

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Random.h"
 #include "framework/core/IRequiresInitScriptable.h"
 #include "framework/core/StaticScriptable.h"
 
@@ -32,6 +33,9 @@ public:
 
 private:
     static std::unordered_map<std::string, std::vector<std::string>>& Lookup();
+
+    // Its own draws, so that picking a template leaves the game's random sequence alone.
+    mutable engine::Random random;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PrefabConfig, prefabs)
 

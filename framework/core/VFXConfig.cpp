@@ -15,6 +15,7 @@ std::unordered_map<std::string, std::vector<std::string>>& VFXConfig::Lookup() {
 }
 
 void VFXConfig::Initialize() {
+    random.Seed(engine::Engine::Current().Config().seed);
     for (auto& entry : map)
         Lookup()[entry.id] = entry.prefabs;
 }
@@ -48,8 +49,7 @@ GameObject* VFXConfig::Create(const std::string& id, engine::Vec3 position,
         return nullptr;
     }
     const auto& templates = it->second;
-    const auto& chosen =
-        templates[static_cast<size_t>(engine::Random::Shared().Range(0, static_cast<int>(templates.size())))];
+    const auto& chosen = templates[static_cast<size_t>(random.Range(0, static_cast<int>(templates.size())))];
     GameObject* effect = engine::Engine::Current().templates.Instantiate(chosen, position, engine::Quat{});
     if (effect) effects.emplace_back(effect);
     return effect;

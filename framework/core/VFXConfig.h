@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "framework/core/IRequiresInitScriptable.h"
 #include "framework/core/StaticScriptable.h"
 
@@ -40,6 +41,8 @@ private:
 
     std::unordered_map<std::string, std::vector<engine::Ref<engine::GameObject>>> pool;
     int count = 0;
+    // Its own draws, so that effects leave the game's random sequence alone.
+    engine::Random random;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(VFXConfig, map)
 

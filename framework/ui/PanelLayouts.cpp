@@ -165,6 +165,9 @@ IntroSlidesPanel* PanelLayouts::BuildIntroSlides(engine::Canvas& canvas, const s
     panel->Slides = std::move(slides);
     panel->Description = description;
     panel->NextSceneLoad = nextScene;
+    panel->DialogTypeSFX = "dialog_type";
+    panel->NextSlideSFX = "dialog_page";
+    panel->DialogSkipSFX = "dialog_skip";
     return panel;
 }
 

@@ -35,9 +35,15 @@ std::optional<std::string> IconTemplate() {
     return std::nullopt;
 }
 
+// Its own draws, so that a burst leaves the game's random sequence alone.
+engine::Random& Scatter() {
+    static engine::Random random;
+    return random;
+}
+
 // A random point in the unit circle, made a unit vector (none when it is too short to point anywhere).
 Vec3 RandomDirection() {
-    auto& random = engine::Random::Shared();
+    auto& random = Scatter();
     Vec3 point;
     do {
         point = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 0};
@@ -90,8 +96,7 @@ void BurstIcons(const std::string& icon, Vec3 position, engine::Transform* paren
         if (parent) t.SetAsLastSibling();
         controller->Init(picture, highlightText);
 
-        Vec3 away =
-            position + RandomDirection() * (screenWidth / engine::Random::Shared().Range(5.0f, 10.0f));
+        Vec3 away = position + RandomDirection() * (screenWidth / Scatter().Range(5.0f, 10.0f));
         Ref<GameObject> ref = made;
         Tween::Move(ref, away, AnimationTime)
             .SetEase(Ease::OutExpo)

@@ -9,11 +9,13 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/contextui/ContextUIController.h"
+#include "framework/core/VFXConfig.h"
 #include "game/arena/ArenaController.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/combat/WallController.h"
 #include "game/config/GameConfig.h"
 #include "game/config/UnitData.h"
+#include "game/effects/EffectTemplates.h"
 #include "game/health/HPController.h"
 #include "game/match/CombatMatchController.h"
 #include "game/match/MatchPauseLink.h"
@@ -149,6 +151,8 @@ void CombatMatchSceneController::SpawnUnit(const std::string& Id, User user, Vec
 void CombatMatchSceneController::Land(UnitBaseAI& unit, GameObject* trail) {
     // The trail stays where the flight ended.
     if (trail) trail->GetTransform().SetParent(nullptr, true);
+    if (VFXConfig* effects = VFXConfig::Instance())
+        effects->Spawn(EffectTemplates::LandingEffect, unit.GetTransform().Position());
     unit.Body2D()->SetFreezeRotation(true);
     unit.Body2D()->SetSimulated(true);
     unit.SetState(UnitBaseAI::State::GotoTarget);

@@ -10,6 +10,7 @@
 #include "game/art/Palette.h"
 #include "game/combat/HPBarContextUI.h"
 #include "game/combat/WallController.h"
+#include "game/effects/EffectTemplates.h"
 #include "game/health/HPController.h"
 #include "game/health/ShakeEffect.h"
 
@@ -43,6 +44,7 @@ GameObject* MakeWall(User user) {
     auto* hp = wall->AddComponent<HPController>();
     hp->HP = WallTemplates::kWallHP;
     hp->OnHitSFX = "unit_hit";
+    hp->OnHitVFX = EffectTemplates::HitEffect;
     wall->AddComponent<engine::BoxCollider2D>()->SetSize({WallTemplates::kWidth, WallTemplates::kDepth});
     // The bar comes with the combat view.
     auto* attacher = wall->AddComponent<ContextUIAttacher>(WallTemplates::HPBarContextId, kBarOffset);

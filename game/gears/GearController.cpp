@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/sdk/Haptics.h"
+#include "framework/core/VFXConfig.h"
+#include "game/effects/EffectTemplates.h"
 #include "game/gears/Rotator.h"
 #include "game/gears/UserBoardController.h"
 #include "game/match/MatchSounds.h"
@@ -26,6 +28,8 @@ bool GearController::CanMerge(const GearController&) const {
 
 void GearController::Merge(GearController& other) {
     MatchSounds::Play("success");
+    if (VFXConfig* effects = VFXConfig::Instance())
+        effects->Spawn(EffectTemplates::MergeEffect, GetTransform().Position());
     engine::Haptics::Medium();
     engine::Destroy(&other.GetGameObject());
 }

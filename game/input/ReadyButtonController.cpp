@@ -1,6 +1,7 @@
 #include "game/input/ReadyButtonController.h"
 
 #include "engine/core/GameObject.h"
+#include "framework/visuals/IconBurst.h"
 #include "game/config/GameConfig.h"
 #include "game/input/PlayerBoardInputController.h"
 #include "game/match/CombatMatchController.h"
@@ -10,6 +11,15 @@
 #include <fmt/format.h>
 
 namespace tf {
+
+namespace {
+
+// The cogs of the turn scatter from the button.
+constexpr const char* kBurstIcon = "icon_gear";
+constexpr int kBurstCount = 5;
+constexpr float kBurstTime = 0.25f;
+
+} // namespace
 
 void ReadyButtonController::Awake() {
     if (Button) clickConnection = Button->onClick.Add([this] { OnClick(); });
@@ -36,6 +46,10 @@ void ReadyButtonController::OnClick() {
     if (match.TurnActiveUser == User::Opponent) return;
     match.EndTurn(User::Player);
     if (PlayerBoardInputController* input = PlayerBoardInputController::Instance()) input->EndTurn();
+    if (Button) {
+        engine::Transform& at = Button->GetTransform();
+        Utils::BurstIcons(kBurstIcon, at.Position(), at.Parent(), nullptr, kBurstCount, kBurstTime, 1);
+    }
     MatchSounds::Play("coin_earn");
 }
 

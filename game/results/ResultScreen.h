@@ -12,6 +12,7 @@
 #include "framework/ui/GamePanelController.h"
 #include "framework/ui/LoadingScreen.h"
 #include "framework/ui/WalletHUD.h"
+#include "framework/visuals/IconBurst.h"
 #include "game/config/User.h"
 #include "game/match/CombatMatchController.h"
 #include "game/results/LeagueScore.h"
@@ -56,6 +57,7 @@ public:
         if (ContinueButton) ContinueButton->GetGameObject().SetActive(false);
         Utils::SetInputState(false);
         if (AudioController* audio = AudioController::Instance()) audio->Play2DAudioClip("coin_earn", true);
+        BurstCoins();
         this->StartRoutine(Collect());
     }
 
@@ -95,6 +97,15 @@ protected:
     }
 
 private:
+    // The soft currency flies from its entry into the wallet.
+    void BurstCoins() {
+        WalletHUD* wallet = WalletHUD::Instance();
+        SCRewardComponent* entry = SCRewardComponentInstance.Get();
+        if (!wallet || !entry || !wallet->Icon) return;
+        Utils::BurstIcons("sc_icon", entry->GetTransform().Position(), wallet->GetTransform().Parent(),
+                          &wallet->Icon->GetTransform(), 5, 0.75f, 1);
+    }
+
     void UpdateStars() {
         auto& match = CombatMatchController::Instance();
         Light(PlayerActiveStars, match.GetWonRoundCount(User::Player));

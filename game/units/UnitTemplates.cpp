@@ -5,18 +5,23 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Painter.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/AutoDestroy.h"
 #include "game/art/Art.h"
+#include "game/art/EffectLooks.h"
 #include "game/art/Palette.h"
 #include "game/config/UnitData.h"
+#include "game/effects/EffectTemplates.h"
 #include "game/health/HPController.h"
 #include "game/health/ShakeEffect.h"
 #include "game/units/EffectFade.h"
 #include "game/units/UnitBaseAI.h"
 #include "game/units/UnitProjectileController.h"
 
+#include <optional>
 #include <string_view>
 
 namespace tf {
@@ -84,6 +89,8 @@ GameObject* MakeUnit(const UnitData& data, bool player) {
     hp->DestroyIfDead = true;
     hp->OnHitSFX = "unit_hit";
     hp->OnDeathSFX = "unit_death";
+    hp->OnHitVFX = EffectTemplates::HitEffect;
+    hp->OnDeathVFX = EffectTemplates::DeathEffect;
 
     GameObject* view = GameObject::Create("Sprite", &root->GetTransform());
     view->GetTransform().SetLocalScale({look.scale, look.scale, 1});
@@ -121,8 +128,10 @@ engine::PicturePtr Disc(const char* name, Color colour, bool ring) {
     });
 }
 
-// Fades out over its lifetime; pooled effects switch off for reuse, the trail goes for good.
-GameObject* MakeFading(const char* name, engine::PicturePtr picture, float lifetime, bool pooled) {
+// Fades out over its lifetime; pooled effects switch off for reuse, the trail goes for good. With a
+// particle look, a burst of those particles comes with it.
+GameObject* MakeFading(const char* name, engine::PicturePtr picture, float lifetime, bool pooled,
+                       std::optional<engine::ParticleLook> particles = std::nullopt) {
     GameObject* root = GameObject::Create(name);
     auto* sprite = root->AddComponent<engine::SpriteRenderer>();
     sprite->sprite = std::move(picture);
@@ -130,9 +139,20 @@ GameObject* MakeFading(const char* name, engine::PicturePtr picture, float lifet
     auto* fade = root->AddComponent<EffectFade>();
     fade->Sprite = sprite;
     fade->Lifetime = lifetime;
+    if (particles) {
+        GameObject* child = GameObject::Create("Particles", &root->GetTransform());
+        auto* emitter = child->AddComponent<engine::ParticleEmitter>();
+        emitter->looping = false;
+        emitter->duration = lifetime / 2;
+        emitter->startLifetime.constant = lifetime;
+        auto* look = child->AddComponent<engine::ParticleRenderer>();
+        look->look = *particles;
+        look->sortingOrder = kEffectOrder + 1;
+    }
+    // Gathers the particles, so that each reuse plays them again.
     auto* lifespan = root->AddComponent<AutoDestroy>();
     lifespan->destroyAfter = lifetime;
-    lifespan->checkForParticles = false;
+    lifespan->checkForParticles = particles.has_value();
     lifespan->disableInsteadOfDestroy = pooled;
     return root;
 }
@@ -155,10 +175,12 @@ void UnitTemplates::Register(engine::Templates& templates, const std::vector<con
         return trail;
     });
     templates.Register(HealEffectId, [] {
-        return MakeFading(HealEffectId, Disc("unit_heal_ring", Palette::kGain, true), 0.6f, true);
+        return MakeFading(HealEffectId, Disc("unit_heal_ring", Palette::kGain, true), 0.6f, true,
+                          EffectLooks::Heal());
     });
     templates.Register(BuffEffectId, [] {
-        return MakeFading(BuffEffectId, Disc("unit_buff_ring", Palette::kCopper, true), 0.6f, true);
+        return MakeFading(BuffEffectId, Disc("unit_buff_ring", Palette::kCopper, true), 0.6f, true,
+                          EffectLooks::Buff());
     });
     templates.Register(BurstEffectId, [] {
         return MakeFading(BurstEffectId, Disc("orb_burst_ring", Color::Hex(0xB894FF), true), 0.4f, true);

@@ -1,6 +1,13 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/GameServices.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/headless/NullAudioOutput.h"
+#include "engine/runtime/Engine.h"
+#include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "game/combat/CameraHighlightLink.h"
 #include "game/match/MatchPauseLink.h"
@@ -8,7 +15,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +39,36 @@ inline void StartOverAsAFreshProcess() {
     MatchPauseLink::Reset();
     CameraHighlightLink::Reset();
 }
+
+// What a headless run's sound went to: the null output, which counts every sound it started.
+inline engine::NullAudioOutput& NullOutput(engine::Engine& engine) {
+    return dynamic_cast<engine::NullAudioOutput&>(*engine.System<engine::AudioSystem>().Output());
+}
+
+// The game as the executable starts it, headless and in its own data folder: the game's services and
+// every scene it can open, on a fresh process state that is started over again when it goes.
+struct HeadlessGame {
+    explicit HeadlessGame(const std::filesystem::path& resources = TICKFORGE_TEST_RESOURCES,
+                          uint64_t seed = 1) {
+        StartOverAsAFreshProcess();
+        engine = std::make_unique<engine::Engine>(
+            std::make_unique<engine::HeadlessBackend>(),
+            engine::EngineConfig{.seed = seed, .dataDir = folder.path, .resourcesDir = resources});
+        InstallGameServices(*engine);
+        RegisterScenes(*engine);
+    }
+    ~HeadlessGame() {
+        engine.reset();
+        StartOverAsAFreshProcess();
+    }
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    engine::NullAudioOutput& Audio() { return NullOutput(*engine); }
+
+    engine::ScratchFolder folder;
+    std::unique_ptr<engine::Engine> engine;
+};
 
 // Follows both purses through a trace: each match starts them at 0, and every cogs line must add its
 // delta to the total before it and leave the purse at 0 or more.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/platform/headless/NullAudioOutput.h"
 #include "engine/runtime/Backend.h"
 
 namespace tf::engine {
 
-// No window: every frame lasts exactly the fixed frame time, input comes from scripts.
+// No window: every frame lasts exactly the fixed frame time, input comes from scripts, and sound goes
+// to a null output that counts what it was given.
 class HeadlessBackend final : public Backend {
 public:
     explicit HeadlessBackend(double frameTime = 1.0 / 60.0, Vec2 screen = {540, 960})
@@ -14,6 +16,7 @@ public:
     void PollEvents(Engine&) override {}
     void Render(Engine&) override {}
     Vec2 ScreenSize() const override { return screen; }
+    std::unique_ptr<AudioOutput> OpenAudioOutput() override { return std::make_unique<NullAudioOutput>(); }
     void SetFrameTime(double seconds) { frameTime = seconds; }
 
 private:

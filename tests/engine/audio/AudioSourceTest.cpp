@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/headless/NullAudioOutput.h"
 #include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ protected:
 TEST_F(AudioSourceTest, HeadlessPlaybackRunsWithoutASoundCard) {
     AudioSource* s = MakeSource(0.35f);
     s->Play();
-    EXPECT_FALSE(engine.System<AudioSystem>().HasDevice());
+    EXPECT_NE(dynamic_cast<NullAudioOutput*>(engine.System<AudioSystem>().Output()), nullptr)
+        << "no sound card: the null output";
     EXPECT_TRUE(s->IsPlaying());
     engine.Step(3);
     EXPECT_TRUE(s->IsPlaying());

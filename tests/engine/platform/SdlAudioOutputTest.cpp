@@ -1,6 +1,6 @@
 #include "engine/platform/sdl/SdlAudioOutput.h"
-#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSynth.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +14,12 @@
 using namespace tf::engine;
 
 namespace {
+
+AudioClipPtr Beep(const std::string& name) {
+    AudioSynth s;
+    s.Add({.duration = 0.1f, .frequency = 880, .volume = 0.5f, .decay = 0.04f});
+    return s.Render(name, 0.5f);
+}
 
 // A windowed backend without a window: what the SDL backend looks like to the audio system.
 class WindowedBackend final : public Backend {
@@ -38,7 +44,7 @@ protected:
 TEST_F(SdlAudioOutputTest, VoicesPlayStopAndGiveWayByPriority) {
     auto device = SdlAudioOutput::Open();
     ASSERT_NE(device, nullptr);
-    AudioClipPtr clip = AudioClipLibrary::Get("click");
+    AudioClipPtr clip = Beep("click");
 
     std::vector<VoiceId> busy;
     for (int i = 0; i < SdlAudioOutput::kChannels; ++i) {
@@ -69,7 +75,7 @@ TEST_F(SdlAudioOutputTest, WindowedEngineOpensTheCardAndPlaysWithoutErrors) {
     audio.Mixer().SetFloat("SFX_Volume", AudioMixer::kSilentDb);
 
     auto* source = GameObject::Create("source")->AddComponent<AudioSource>();
-    source->clip = AudioClipLibrary::Get("pop_1");
+    source->clip = Beep("pop");
     source->outputAudioMixerGroup = &sfx;
     source->spatialBlend = 1;
     source->Play();

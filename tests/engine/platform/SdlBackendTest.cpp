@@ -368,7 +368,8 @@ TEST_F(SdlBackendTest, ParticlesBurstOnPlayFadeAfterTheirLifetimeAndClear) {
     emitter->duration = 0.5f;
     emitter->startLifetime.constant = 0.5f;
     auto* sparks = go->AddComponent<ParticleRenderer>();
-    sparks->look = ParticleRenderer::Look::Merge;
+    sparks->look = {
+        .shape = ParticleLook::Shape::Spark, .burst = 18, .speed = 5.5f, .spread = 0.15f, .radius = 0.12f};
     sparks->size = 3;
     Vec3 at = camera->WorldToScreenPoint({3, 3});
     auto inkNear = [&](const Picture& shot) {
@@ -384,7 +385,14 @@ TEST_F(SdlBackendTest, ParticlesBurstOnPlayFadeAfterTheirLifetimeAndClear) {
     EXPECT_EQ(inkNear(Frame()), 0) << "gone after their lifetime";
 
     auto* heal = go->AddComponent<ParticleRenderer>();
-    heal->look = ParticleRenderer::Look::Heal;
+    heal->look = {.shape = ParticleLook::Shape::Plus,
+                  .motion = ParticleLook::Motion::Rising,
+                  .rate = 10,
+                  .burst = 3,
+                  .speed = 1.4f,
+                  .spread = 0.5f,
+                  .radius = 0.22f,
+                  .color = Color::Hex(0x34C759)};
     emitter->looping = true;
     emitter->startLifetime.constant = 5;
     emitter->Stop();

@@ -24,7 +24,10 @@ TEST_F(AudioControllerTest, ClipsOfAnIdPlayInTurnFromARandomFirstOne) {
     std::vector<engine::AudioClipPtr> clips = {Clip("0"), Clip("1"), Clip("2")};
     std::set<int> firsts;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
-        engine::Random::Shared().Seed(seed);
+        // The first clip follows the run's seed.
+        engine::EngineConfig config = engine.Config();
+        config.seed = seed;
+        engine::Engine run(std::make_unique<engine::HeadlessBackend>(), config);
         AudioController& audio = StartScene({{"three", clips}});
         std::vector<int> played;
         for (int i = 0; i < 5; ++i)
@@ -221,6 +224,24 @@ TEST_F(AudioControllerTest, MutedEffectsSilenceEffectsButNotMusic) {
     audio.SetAudioVolume(0, 1);
     EXPECT_EQ(mixer.Gain(audio.SfxAudioMixerGroup), 0);
     EXPECT_EQ(mixer.Gain(audio.BackgrundAudioMixerGroup), 1);
+}
+
+// A scene without a settings panel (the match) must still be as quiet as the player asked for.
+TEST_F(AudioControllerTest, EveryControllerAppliesTheStoredVolumesAsItStarts) {
+    Database::Instance().SetData(AudioController::kVolumeKey, 0.0f, true);
+    Database::Instance().SetData(AudioController::kMusicKey, 1.0f, true);
+    auto& mixer = engine.System<engine::AudioSystem>().Mixer();
+    mixer.AddGroup("SFX", "SFX_Volume");
+    mixer.SetFloat("SFX_Volume", 0);
+    mixer.AddGroup("Background", "Background_Volume");
+    mixer.SetFloat("Background_Volume", engine::AudioMixer::kSilentDb);
+
+    StartScene({});
+    float sfxDb = 0, musicDb = -80;
+    ASSERT_TRUE(mixer.GetFloat("SFX_Volume", sfxDb));
+    ASSERT_TRUE(mixer.GetFloat("Background_Volume", musicDb));
+    EXPECT_EQ(sfxDb, engine::AudioMixer::kSilentDb);
+    EXPECT_EQ(musicDb, 0);
 }
 
 } // namespace

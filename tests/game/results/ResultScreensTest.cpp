@@ -1,11 +1,17 @@
 #include "app/ResultScreens.h"
 #include "app/CombatSceneBuilder.h"
+#include "app/GameServices.h"
 #include "engine/sdk/Haptics.h"
+#include "engine/ui/Image.h"
 #include "framework/boot/Main.h"
+#include "framework/core/PrefabConfig.h"
+#include "framework/core/ScriptableInstance.h"
 #include "framework/data/DataLoader.h"
 #include "framework/save/PlayerData.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/PanelTestScene.h"
+#include "framework/visuals/IconController.h"
+#include "framework/visuals/Icons.h"
 #include "game/arena/ArenaController.h"
 #include "game/art/Art.h"
 #include "game/config/GameConfig.h"
@@ -204,6 +210,30 @@ TEST_F(ResultScreensTest, ContinuePaysOnceThenGoesBackToTheMenu) {
     EXPECT_TRUE(events->IsEnabled());
     EXPECT_EQ(PlayerData::scWallet(), 10 + 1234) << "paid once";
     EXPECT_EQ(LeagueScore::Get(), 5 + 2);
+}
+
+// The coins fly from their entry into the wallet, one light pulse each as it lands.
+TEST_F(ResultScreensTest, ContinueSendsFiveCoinsFromTheirEntryIntoTheWallet) {
+    app::InstallGameServices(engine); // the icon template and the painted icons
+    auto prefabs = std::make_shared<PrefabConfig>();
+    prefabs->prefabs = {{IconController::kTemplateId, {IconController::kTemplateId}}};
+    engine::GameObject::Create("registry")
+        ->AddComponent<ScriptableInstance>(std::vector<std::shared_ptr<ConfigAsset>>{prefabs});
+    victory->Display();
+    Seconds(0.6f);
+    victory->OnContinue();
+    engine.Step();
+    auto icons = engine.world.FindObjectsOfType<IconController>();
+    ASSERT_EQ(icons.size(), 5u);
+    ASSERT_NE(Utils::GetIcon("sc_icon"), nullptr);
+    for (IconController* icon : icons) {
+        EXPECT_EQ(icon->Icon->sprite, Utils::GetIcon("sc_icon"));
+        EXPECT_EQ(icon->GetTransform().Parent(), wallet->GetTransform().Parent());
+    }
+    Seconds(1.8f);
+    EXPECT_TRUE(engine.world.FindObjectsOfType<IconController>().empty());
+    EXPECT_EQ(engine::Haptics::PulseCount(engine::HapticImpulse::Light), 5)
+        << "every coin reached the wallet";
 }
 
 TEST_F(ResultScreensTest, DefeatPaysTheConsolationAndTakesLeagueScoreDownToZero) {
