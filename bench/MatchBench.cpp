@@ -1,5 +1,5 @@
 #include "app/Autoplay.h"
-#include "app/CombatSceneBuilder.h"
+#include "app/Game.h"
 #include "app/GameServices.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/runtime/Engine.h"
@@ -42,7 +42,8 @@ public:
         // As a real run plays: with the game's services, from the start of the arena.
         tf::app::InstallGameServices(*engine);
         tf::ArenaController::Instance().SetProgress(arena, 0);
-        tf::app::RegisterCombatScene(*engine);
+        // The bot goes through the result screens and the menu between matches, as a player does.
+        tf::app::RegisterScenes(*engine);
         // Wall time split by what the scene is doing.
         frames = engine->onEndOfFrame.Add([this] {
             auto now = Clock::now();

@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 #include "app/CombatSceneBuilder.h"
+#include "app/Game.h"
 #include "app/GameServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/headless/HeadlessBackend.h"
@@ -36,9 +37,15 @@ protected:
             engine::EngineConfig{
                 .seed = 1, .dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
         InstallGameServices(*engine);
-        RegisterCombatScene(*engine);
+        RegisterScenes(*engine);
         Autoplay bot(*engine, 1);
-        engine->Run();
+        // The bot ends in the menu, so what the combat showed is read while it is still open.
+        while (!engine->QuitRequested()) {
+            engine->Step();
+            if (engine->scenes.ActiveSceneName() != kCombatScene) continue;
+            effects = Effects();
+            sparkles = engine->world.FindObjectsOfType<StarSparkle>(true).size();
+        }
         ASSERT_TRUE(bot.AllFinished());
     }
     void TearDown() override {
@@ -66,6 +73,8 @@ protected:
 
     engine::ScratchFolder folder;
     std::unique_ptr<engine::Engine> engine;
+    std::map<std::string, std::pair<int, int>> effects; // at the combat's last frame
+    size_t sparkles = 0;
 };
 
 TEST_F(MatchSoundsAndEffectsTest, LandingsHitsDeathsMergesStarsAndTheMusicSoundAndShow) {
@@ -83,7 +92,6 @@ TEST_F(MatchSoundsAndEffectsTest, LandingsHitsDeathsMergesStarsAndTheMusicSoundA
         {"ready button", {"click"}, ""},
         {"music", {"music_combat"}, ""},
     };
-    auto effects = Effects();
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.event);
         EXPECT_GT(Started(e.clips), 0) << "no sound started";
@@ -93,7 +101,7 @@ TEST_F(MatchSoundsAndEffectsTest, LandingsHitsDeathsMergesStarsAndTheMusicSoundA
             EXPECT_EQ(played, count) << "every effect made was played";
         }
     }
-    EXPECT_FALSE(engine->world.FindObjectsOfType<StarSparkle>(true).empty()) << "no star sparkle";
+    EXPECT_GT(sparkles, 0u) << "no star sparkle";
     EXPECT_LT(effects[EffectTemplates::HitId].first, Started({"thud"}))
         << "hit effects are pooled, not made one per hit";
 }
