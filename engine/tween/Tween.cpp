@@ -27,7 +27,7 @@ TweenHandle MakeValue(TweenKind kind, const float* from, const float* to, int co
             s->from[i] = from[i];
             s->to[i] = to[i];
         }
-        s->setter = std::move(setter);
+        s->setter = std::forward<Setter>(setter);
     }
     return handle;
 }
