@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tickforge builds and runs with, when any is missing.
+# Installs the Debian packages Tickforge builds and runs with, when any is missing; with --ci, also
+# what .ci/run needs beyond that.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,10 @@ packages=(
     nlohmann-json3-dev libfmt-dev libspdlog-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
 )
+# CI also builds the fuzz targets (clang and its libFuzzer) and checks formatting and lint.
+if [ "${1:-}" = "--ci" ]; then
+    packages+=(clang libclang-rt-14-dev clang-format clang-tidy python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/Handle.h"
 
 #include <cstdint>
@@ -27,7 +28,11 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    GameObject& GetGameObject() const { return *gameObject; }
+    GameObject& GetGameObject() const {
+        TF_ASSERT(gameObject, "component used before it is attached to an object");
+        return *gameObject;
+    }
+    bool IsAttached() const { return gameObject != nullptr; }
     Transform& GetTransform() const;
 
     bool IsEnabled() const { return enabled; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Guard.h"
+#include "engine/core/Handle.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,7 +56,8 @@ private:
 };
 
 // Handlers run synchronously in the order they were added. A handler removed during a raise is
-// skipped at once; one added during a raise first runs on the next raise.
+// skipped at once; one added during a raise first runs on the next raise. A handler that throws is
+// logged (with its owner's name, if it has one) and the others still run.
 template <class... Args>
 class Event {
 public:
@@ -63,12 +67,10 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    Connection Add(Handler handler) {
-        uint64_t id = ++state->nextId;
-        auto& target = state->depth > 0 ? state->pending : state->slots;
-        target.push_back({id, std::move(handler), false});
-        return Connection(state, id);
-    }
+    Connection Add(Handler handler) { return Insert(std::move(handler), nullptr, false); }
+    // A handler that belongs to owner: it is dropped once owner is destroyed, so it never runs on a dead
+    // object, and nobody needs to keep the connection.
+    Connection Add(Object* owner, Handler handler) { return Insert(std::move(handler), owner, true); }
     Connection operator+=(Handler handler) { return Add(std::move(handler)); }
     void Remove(Connection& c) { c.Disconnect(); }
 
@@ -77,7 +79,17 @@ public:
         State& s = *keep;
         s.depth++;
         for (size_t i = 0, n = s.slots.size(); i < n; ++i) {
-            if (!s.slots[i].removed) s.slots[i].handler(args...);
+            Slot& slot = s.slots[i];
+            if (slot.removed) continue;
+            if (slot.owned && !slot.owner) {
+                slot.removed = s.dirty = true;
+                continue;
+            }
+            try {
+                slot.handler(args...);
+            } catch (...) {
+                ReportCallbackFailure("Event handler", s.slots[i].owner.Get());
+            }
         }
         if (--s.depth == 0) s.Settle();
     }
@@ -85,10 +97,9 @@ public:
 
     size_t HandlerCount() const {
         size_t n = 0;
-        for (auto& s : state->slots)
-            n += !s.removed;
-        for (auto& s : state->pending)
-            n += !s.removed;
+        for (auto* list : {&state->slots, &state->pending})
+            for (auto& s : *list)
+                n += !s.removed && (!s.owned || s.owner);
         return n;
     }
     void Clear() {
@@ -103,6 +114,8 @@ private:
     struct Slot {
         uint64_t id;
         Handler handler;
+        Ref<Object> owner;
+        bool owned;
         bool removed;
     };
     struct State final : detail::EventStateBase {
@@ -132,6 +145,13 @@ private:
             pending.clear();
         }
     };
+    Connection Insert(Handler handler, Object* owner, bool owned) {
+        uint64_t id = ++state->nextId;
+        auto& target = state->depth > 0 ? state->pending : state->slots;
+        target.push_back({id, std::move(handler), Ref<Object>(owner), owned, false});
+        return Connection(state, id);
+    }
+
     std::shared_ptr<State> state;
 };
 

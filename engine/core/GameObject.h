@@ -163,15 +163,15 @@ T* GameObject::GetComponentInParent() const {
 
 template <class T>
 T* Component::GetComponent() const {
-    return gameObject->GetComponent<T>();
+    return GetGameObject().GetComponent<T>();
 }
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject->GetComponentInChildren<T>(includeInactive);
+    return GetGameObject().GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
 T* Component::GetComponentInParent() const {
-    return gameObject->GetComponentInParent<T>();
+    return GetGameObject().GetComponentInParent<T>();
 }
 
 } // namespace tf::engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Assert.h"
+
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -66,8 +68,8 @@ public:
     requires std::is_base_of_v<T, U> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return static_cast<T*>(HandleTable::Resolve(id)); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return id.index == o.id.index && id.generation == o.id.generation; }
     bool operator==(const T* p) const { return Get() == p; }
@@ -79,6 +81,12 @@ public:
     void Reset() { id = {}; }
 
 private:
+    T* Live() const {
+        T* target = Get();
+        TF_ASSERT(target, "dereferenced a reference to an object that is gone (or never was)");
+        return target;
+    }
+
     HandleTable::Id id{0, 0};
 };
 

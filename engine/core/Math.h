@@ -104,6 +104,11 @@ struct Quat {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
+// Neither NaN nor infinite: what physics and the transforms can work with.
+inline bool IsFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 inline constexpr float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }

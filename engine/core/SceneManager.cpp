@@ -1,6 +1,6 @@
 #include "engine/core/SceneManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Misuse.h"
 #include "engine/core/World.h"
 
 namespace tf::engine {
@@ -23,18 +23,12 @@ int SceneManager::IndexOf(const std::string& name) const {
 
 void SceneManager::LoadScene(const std::string& name) {
     int index = IndexOf(name);
-    if (index < 0) {
-        Log::Error("Scene '{}' is not registered", name);
-        return;
-    }
+    TF_FAIL_IF(index < 0, "Scene '{}' is not registered", name);
     pending = index;
 }
 
 void SceneManager::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= SceneCount()) {
-        Log::Error("No scene with build index {}", buildIndex);
-        return;
-    }
+    TF_FAIL_IF(buildIndex < 0 || buildIndex >= SceneCount(), "No scene with build index {}", buildIndex);
     pending = buildIndex;
 }
 

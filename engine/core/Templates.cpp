@@ -1,16 +1,13 @@
 #include "engine/core/Templates.h"
 
 #include "engine/core/Context.h"
-#include "engine/core/Log.h"
+#include "engine/core/Misuse.h"
 
 namespace tf::engine {
 
 GameObject* Templates::Instantiate(const std::string& id, Transform* parent) const {
     auto it = factories.find(id);
-    if (it == factories.end()) {
-        Log::Error("No template registered with id '{}'", id);
-        return nullptr;
-    }
+    TF_FAIL_IF_V(it == factories.end(), nullptr, "No template registered with id '{}'", id);
     World::Batch batch(Context::Current().world);
     GameObject* root = it->second();
     if (root && parent) root->GetTransform().SetParent(parent, false);

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include "engine/core/Context.h"
+#include "engine/core/Guard.h"
 
 #include <algorithm>
 
@@ -48,13 +49,13 @@ void World::Activate(Component& c) {
     if (c.gameObject->destroying) return;
     if (!c.awoken) {
         c.awoken = true;
-        c.Awake();
+        Guarded("Awake", &c, [&] { c.Awake(); });
     }
     if (c.live || !c.enabled || c.destroying || c.gameObject->destroying || !c.gameObject->activeInHierarchy)
         return;
     c.live = true;
     Register(c);
-    c.OnEnable();
+    Guarded("OnEnable", &c, [&] { c.OnEnable(); });
     if (!c.started && !c.startQueued && c.live) {
         c.startQueued = true;
         startQueue.emplace_back(&c);
@@ -66,7 +67,7 @@ void World::Deactivate(Component& c) {
     c.live = false;
     Unregister(c);
     if (deactivationListener) deactivationListener->ComponentDeactivated(c);
-    c.OnDisable();
+    Guarded("OnDisable", &c, [&] { c.OnDisable(); });
 }
 
 void World::Register(Component& c) {
@@ -127,27 +128,27 @@ void World::RunStarts() {
         c->startQueued = false;
         if (!c->live || c->started) continue;
         c->started = true;
-        c->Start();
+        Guarded("Start", c, [c] { c->Start(); });
     }
 }
 
-void World::RunList(List l, void (Component::*hook)()) {
+void World::RunList(List l, void (Component::*hook)(), const char* name) {
     auto& list = lists[l];
     for (size_t i = 0, n = list.size(); i < n; ++i) {
         Component* c = list[i];
-        if (c && c->started) (c->*hook)();
+        if (c && c->started) Guarded(name, c, [c, hook] { (c->*hook)(); });
     }
     Compact(l);
 }
 
 void World::RunFixedUpdate() {
-    RunList(kFixed, &Component::FixedUpdate);
+    RunList(kFixed, &Component::FixedUpdate, "FixedUpdate");
 }
 void World::RunUpdate() {
-    RunList(kUpdate, &Component::Update);
+    RunList(kUpdate, &Component::Update, "Update");
 }
 void World::RunLateUpdate() {
-    RunList(kLate, &Component::LateUpdate);
+    RunList(kLate, &Component::LateUpdate, "LateUpdate");
 }
 
 void World::Destroy(GameObject* object) {
@@ -209,7 +210,7 @@ void World::DestroyNow(GameObject& root) {
         for (auto& c : go->components)
             if (c->awoken) {
                 c->awoken = false;
-                c->OnDestroy();
+                Guarded("OnDestroy", c.get(), [&] { c->OnDestroy(); });
             }
     std::erase(roots, &root);
     for (auto* go : doomed)
@@ -222,7 +223,7 @@ void World::DestroyComponentNow(Component& c) {
     Deactivate(c);
     if (c.awoken) {
         c.awoken = false;
-        c.OnDestroy();
+        Guarded("OnDestroy", &c, [&] { c.OnDestroy(); });
     }
     std::erase_if(go.components, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
@@ -317,7 +318,7 @@ void GameObject::OnParentChanged() {
 Component::~Component() = default;
 
 Transform& Component::GetTransform() const {
-    return gameObject->GetTransform();
+    return GetGameObject().GetTransform();
 }
 
 void Component::SetEnabled(bool value) {

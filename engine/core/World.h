@@ -83,7 +83,7 @@ private:
     void Deactivate(Component& c);
     void Register(Component& c);
     void Unregister(Component& c);
-    void RunList(List list, void (Component::*hook)());
+    void RunList(List list, void (Component::*hook)(), const char* name);
     void Compact(List list);
     void DestroyNow(GameObject& go);
     void DestroyComponentNow(Component& c);

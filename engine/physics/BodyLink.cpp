@@ -1,8 +1,11 @@
 #include "engine/physics/BodyLink.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Transform.h"
 
 #include <box2d/box2d.h>
+
+#include <cmath>
 
 namespace tf::engine {
 
@@ -23,6 +26,8 @@ void BodyLink::PushTransform() {
     Quat r = transform->Rotation();
     if (p == lastPosition && r == lastRotation) return;
     float angle = r == lastRotation ? body->GetAngle() : r.EulerAngles().z * kDegToRad;
+    TF_ASSERT(IsFinite(Vec2{p.x, p.y}) && std::isfinite(angle),
+              "an object's place handed to physics is not finite");
     body->SetTransform({p.x, p.y}, angle);
     body->SetAwake(true);
     Remember();

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Context.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,6 +19,7 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::SetOffset(Vec2 value) {
+    TF_ASSERT(IsFinite(value), "collider offset handed to physics is not a finite number");
     offset = value;
     Rebuild();
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Guard.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ICollisionListener2D.h"
@@ -106,12 +107,14 @@ void PhysicsWorld::Notify(const Ref<Collider2D>& self, const Ref<Collider2D>& ot
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
         auto* listener = dynamic_cast<ICollisionListener2D*>(c);
-        if (event.trigger) {
-            event.begin ? listener->OnTriggerEnter2D(*touched) : listener->OnTriggerExit2D(*touched);
-            continue;
-        }
-        Collision2D collision{touched, own, touched->AttachedRigidbody()};
-        event.begin ? listener->OnCollisionEnter2D(collision) : listener->OnCollisionExit2D(collision);
+        Guarded("Contact handler", c, [&] {
+            if (event.trigger) {
+                event.begin ? listener->OnTriggerEnter2D(*touched) : listener->OnTriggerExit2D(*touched);
+                return;
+            }
+            Collision2D collision{touched, own, touched->AttachedRigidbody()};
+            event.begin ? listener->OnCollisionEnter2D(collision) : listener->OnCollisionExit2D(collision);
+        });
     }
 }
 

@@ -1,10 +1,13 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
+
+#include <cmath>
 
 namespace tf::engine {
 
@@ -79,6 +82,7 @@ Vec2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
+    TF_ASSERT(IsFinite(v), "velocity handed to physics is not a finite number");
     velocity = v;
     if (b2Body* body = link.Body()) body->SetLinearVelocity({v.x, v.y});
 }
@@ -89,6 +93,7 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    TF_ASSERT(std::isfinite(degreesPerSecond), "angular velocity handed to physics is not a finite number");
     angularVelocity = degreesPerSecond;
     if (b2Body* body = link.Body()) body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
@@ -124,6 +129,7 @@ void Rigidbody2D::SetMass(float value) {
 }
 
 void Rigidbody2D::SetLinearDamping(float value) {
+    TF_ASSERT(std::isfinite(value), "damping handed to physics is not a finite number");
     linearDamping = value;
     if (b2Body* body = link.Body()) body->SetLinearDamping(value);
 }
@@ -139,6 +145,7 @@ float Rigidbody2D::Rotation() const {
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
+    TF_ASSERT(IsFinite(target), "position handed to physics is not a finite number");
     if (!link.Body()) return;
     if (!moveTarget) physics->QueueMove(*this);
     moveTarget = target;

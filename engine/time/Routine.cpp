@@ -2,9 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Misuse.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tf::engine {
 
@@ -32,13 +35,8 @@ Wait WaitWhile(std::function<bool()> condition) {
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        std::rethrow_exception(std::current_exception());
-    } catch (const std::exception& e) {
-        Log::Error("Routine stopped by an exception: {}", e.what());
-    } catch (...) {
-        Log::Error("Routine stopped by an unknown exception");
-    }
+    // The routine ends here; its owner's object is named in the log.
+    ReportCallbackFailure("Routine", current ? current->resumingOwner.Get() : nullptr);
 }
 
 std::suspend_always Routine::promise_type::await_transform(Wait w) {
@@ -92,6 +90,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
 
 void RoutineScheduler::Resume(size_t index) {
     running++;
+    Ref<Component> outer = std::exchange(resumingOwner, entries[index].owner);
     while (true) {
         Entry& e = entries[index];
         if (e.stopped) break;
@@ -111,6 +110,7 @@ void RoutineScheduler::Resume(size_t index) {
         if (h.promise().wait.kind != Wait::Kind::None) break;
         h.resume(); // may start routines, which can grow `entries`
     }
+    resumingOwner = outer;
     running--;
 }
 
@@ -157,7 +157,14 @@ void RoutineScheduler::RunReady(bool endOfFrame) {
             continue;
         }
         Routine::promise_type& p = Innermost(e.root).promise();
-        if (!Ready(p, endOfFrame)) continue;
+        bool ready = false;
+        try {
+            ready = Ready(p, endOfFrame);
+        } catch (...) {
+            ReportCallbackFailure("Routine wait condition", entries[i].owner.Get());
+            entries[i].stopped = dirty = true;
+        }
+        if (!ready) continue;
         p.wait = {};
         Resume(i);
     }
@@ -229,11 +236,8 @@ namespace tf::engine {
 RoutineHandle Component::StartRoutine(Routine routine) {
     RoutineScheduler* s = RoutineScheduler::Current();
     if (!s) return {};
-    if (!IsActiveAndEnabled()) {
-        // As in every engine of this kind: a routine cannot start on a switched-off object.
-        Log::Warning("Routine not started: {} is inactive", GetGameObject().Name());
-        return {};
-    }
+    // As in every engine of this kind: a routine cannot start on a switched-off object.
+    TF_FAIL_IF_V(!IsActiveAndEnabled(), {}, "Routine not started: {} is inactive", GetGameObject().Name());
     return s->Start(std::move(routine), this);
 }
 

@@ -143,6 +143,7 @@ private:
     bool dirty = false;
     double gameTimeNow = 0, realTimeNow = 0;
     uint64_t frameNow = 0;
+    Ref<Component> resumingOwner; // whose routine runs now, to name it when it throws
     friend struct ChildAwaiter;
     friend struct Routine::promise_type;
 };

@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/Misuse.h"
 #include "engine/tween/TweenEngine.h"
 
 #include <algorithm>
@@ -12,10 +12,7 @@ namespace {
 
 TweenState* Make(TweenKind kind, float duration, TweenHandle& handle) {
     TweenEngine* engine = TweenEngine::Current();
-    if (!engine) {
-        Log::Error("Tween not started: no engine is running");
-        return nullptr;
-    }
+    TF_FAIL_IF_V(!engine, nullptr, "Tween not started: no engine is running");
     handle = engine->Create(kind, duration);
     return engine->Find(handle);
 }
@@ -24,16 +21,13 @@ template <class Setter>
 TweenHandle MakeValue(TweenKind kind, const float* from, const float* to, int count, float duration,
                       Setter&& setter) {
     TweenHandle handle;
-    if (!setter) {
-        Log::Error("Tween not started: it has no setter");
-        return handle;
-    }
+    TF_FAIL_IF_V(!setter, handle, "Tween not started: it has no setter");
     if (TweenState* s = Make(kind, duration, handle)) {
         for (int i = 0; i < count; ++i) {
             s->from[i] = from[i];
             s->to[i] = to[i];
         }
-        s->setter = std::move(setter);
+        s->setter = std::forward<Setter>(setter);
     }
     return handle;
 }
@@ -41,10 +35,7 @@ TweenHandle MakeValue(TweenKind kind, const float* from, const float* to, int co
 TweenHandle MakeTransform(TweenKind kind, const Ref<GameObject>& target, const float* to, int count,
                           float duration, uint8_t axis = 0) {
     TweenHandle handle;
-    if (!target) {
-        Log::Warning("Tween not started: its object is gone");
-        return handle;
-    }
+    TF_FAIL_IF_V(!target, handle, "Tween not started: its object is gone");
     if (TweenState* s = Make(kind, duration, handle)) {
         s->target = target;
         s->hasTarget = true;

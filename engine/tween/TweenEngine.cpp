@@ -2,6 +2,7 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -140,8 +141,9 @@ void TweenEngine::Update(float dt, float unscaledDt) {
             continue;
         }
         TweenCallback onComplete = s.completed ? std::move(s.onComplete) : TweenCallback{};
+        Ref<GameObject> target = onComplete ? s.target : Ref<GameObject>{};
         Recycle(index);
-        if (onComplete) onComplete();
+        if (onComplete) Guarded("Tween completion", target.Get(), onComplete);
     }
     active.erase(active.begin() + static_cast<std::ptrdiff_t>(kept),
                  active.begin() + static_cast<std::ptrdiff_t>(count));
@@ -166,16 +168,17 @@ void TweenEngine::Step(TweenState& s, float dt) {
         s.started = true;
         Begin(s, target);
         if (s.onStart) {
-            s.onStart();
+            Guarded("Tween start", target, s.onStart);
             if (!Holds(s, target)) return;
         }
     }
     double progress = s.duration > 0 ? (s.elapsed - s.delay) / s.duration : 1.0;
     bool done = progress >= 1;
-    Apply(s, target, Easing::Evaluate(s.ease, done ? 1.0f : static_cast<float>(progress)));
+    float eased = Easing::Evaluate(s.ease, done ? 1.0f : static_cast<float>(progress));
+    Guarded("Tween setter", target, [&] { Apply(s, target, eased); });
     if (!Holds(s, target)) return;
     if (s.onUpdate) {
-        s.onUpdate();
+        Guarded("Tween update", target, s.onUpdate);
         if (!Holds(s, target)) return;
     }
     if (!done) return;

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Context.h"
+#include "engine/core/Guard.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -35,7 +36,7 @@ void Execute(GameObject* target, const Call& call) {
     for (auto* c : target->GetComponents<Component>())
         if (auto* h = dynamic_cast<H*>(c); h && c->IsActiveAndEnabled()) handlers.push_back(h);
     for (H* h : handlers)
-        call(*h);
+        Guarded("Pointer handler", dynamic_cast<Component*>(h), [&] { call(*h); });
 }
 
 std::vector<GameObject*> Chain(GameObject* front) {

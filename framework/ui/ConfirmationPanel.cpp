@@ -4,7 +4,7 @@ namespace tf {
 
 void ConfirmationPanel::AwakeSingleton() {
     if (Container) Container->SetActive(false);
-    if (ConfirmationButton) ConfirmationButton->onClick.Add([this] { OnConfirm(); });
+    if (ConfirmationButton) ConfirmationButton->onClick.Add(this, [this] { OnConfirm(); });
 }
 
 void ConfirmationPanel::Show(const std::string& title, const std::string& description,

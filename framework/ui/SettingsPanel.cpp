@@ -32,13 +32,14 @@ void SettingsPanel::InitPanel() {
     engine::Haptics::SetEnabled(vibration);
     if (VibrationToggle) VibrationToggle->SetIsOnWithoutNotify(vibration);
 
-    if (MusicToggle) MusicToggle->onValueChanged.Add([this](bool on) { OnMusicToggle(on); });
+    if (MusicToggle) MusicToggle->onValueChanged.Add(this, [this](bool on) { OnMusicToggle(on); });
     if (SoundEffectsToggle)
-        SoundEffectsToggle->onValueChanged.Add([this](bool on) { OnSoundEffectsToggle(on); });
-    if (VibrationToggle) VibrationToggle->onValueChanged.Add([this](bool on) { OnVibrationToggle(on); });
-    if (SettingsHUDButton) SettingsHUDButton->onClick.Add([this] { Display(); });
-    if (SettingsCloseButton) SettingsCloseButton->onClick.Add([this] { Close(); });
-    if (DeleteDataButton) DeleteDataButton->onClick.Add([this] { OnDeleteData(); });
+        SoundEffectsToggle->onValueChanged.Add(this, [this](bool on) { OnSoundEffectsToggle(on); });
+    if (VibrationToggle)
+        VibrationToggle->onValueChanged.Add(this, [this](bool on) { OnVibrationToggle(on); });
+    if (SettingsHUDButton) SettingsHUDButton->onClick.Add(this, [this] { Display(); });
+    if (SettingsCloseButton) SettingsCloseButton->onClick.Add(this, [this] { Close(); });
+    if (DeleteDataButton) DeleteDataButton->onClick.Add(this, [this] { OnDeleteData(); });
     Close();
 }
 

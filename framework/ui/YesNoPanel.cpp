@@ -5,12 +5,12 @@ namespace tf {
 void YesNoPanel::AwakeSingleton() {
     if (Container) Container->SetActive(false);
     if (YesButton)
-        YesButton->onClick.Add([this] {
+        YesButton->onClick.Add(this, [this] {
             Close();
             Run(yesCallback);
         });
     if (NoButton)
-        NoButton->onClick.Add([this] {
+        NoButton->onClick.Add(this, [this] {
             Close();
             Run(noCallback);
         });

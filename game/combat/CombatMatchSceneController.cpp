@@ -11,7 +11,6 @@
 #include "framework/contextui/ContextUIController.h"
 #include "framework/core/VFXConfig.h"
 #include "game/arena/ArenaController.h"
-#include "game/combat/CameraHighlightLink.h"
 #include "game/combat/WallController.h"
 #include "game/config/GameConfig.h"
 #include "game/config/UnitData.h"
@@ -59,10 +58,6 @@ void CombatMatchSceneController::Start() {
     units->SetWall(User::Player, WallHP(PlayerWall));
     // The player always opens the first round.
     CombatMatchController::Instance().StartMatch(true, ArenaController::Instance().TurnsPerRound());
-}
-
-void CombatMatchSceneController::OnDestroy() {
-    CameraHighlightLink::RemoveBlocker(this);
 }
 
 void CombatMatchSceneController::Update() {
@@ -176,7 +171,7 @@ void CombatMatchSceneController::OnCombatStart() {
 
 void CombatMatchSceneController::AnimateToGearScene(float delay) {
     StopViewTweens();
-    CameraHighlightLink::AddBlocker(this);
+    viewBlocker.Hold();
     const auto& config = GameConfig::Get();
     Vec2 zooms = config.CameraModeZooms;
     Vec2 enemy = config.EnemySceneYPos;
@@ -192,7 +187,7 @@ void CombatMatchSceneController::AnimateToGearScene(float delay) {
                       .SetDelay(delay + kSceneDelay)
                       .SetEase(engine::Ease::OutBounce)
                       .SetTarget(&GetGameObject())
-                      .OnComplete([this] { CameraHighlightLink::RemoveBlocker(this); });
+                      .OnComplete([this] { viewBlocker.Release(); });
     FadeWalls(true, delay);
 }
 
@@ -218,7 +213,7 @@ void CombatMatchSceneController::StopViewTweens() {
     // A view change still waiting would pull the camera back after this one; its blocker goes with it.
     zoomTween.Kill();
     halvesTween.Kill();
-    CameraHighlightLink::RemoveBlocker(this);
+    viewBlocker.Release();
 }
 
 void CombatMatchSceneController::SetZoom(float from, float to, float v) {

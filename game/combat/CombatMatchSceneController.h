@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/TweenHandle.h"
 #include "framework/core/SceneSingleton.h"
+#include "game/combat/CameraBlocker.h"
 #include "game/config/User.h"
 #include "game/match/CombatScene.h"
 #include "game/units/UnitRegistry.h"
@@ -74,7 +75,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 protected:
     void AwakeSingleton() override;
@@ -102,6 +102,7 @@ private:
     engine::ScopedConnection playerWallConnection;
     engine::TweenHandle zoomTween;
     engine::TweenHandle halvesTween;
+    CameraBlocker viewBlocker; // while the view changes to the boards
 };
 
 } // namespace tf

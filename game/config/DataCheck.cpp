@@ -114,8 +114,8 @@ void CheckRecords(const GameConfig& config, Problems& problems) {
             fail(units, unit->Id, fmt::format("unlock arena {} does not exist", unit->UnlockArenaIndex));
         if (!data.GetGearData("spawner_gear_" + unit->Id))
             fail(loader.FileName("GEARS"), unit->Id, "has no spawner gear");
-        for (auto key : {"Unit_" + unit->Id, "Unit_" + unit->Id + "_description",
-                         "Unit_" + unit->Id + "_description_short"})
+        for (const auto& key : {"Unit_" + unit->Id, "Unit_" + unit->Id + "_description",
+                                "Unit_" + unit->Id + "_description_short"})
             if (!loader.LocalizationData.Contains(key))
                 fail("Data/Localization/LOCALIZATION_KEY", unit->Id, "no key " + key);
     }

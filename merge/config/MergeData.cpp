@@ -74,8 +74,9 @@ void MergeData::LoadLevels(DataLoader& loader) {
 
 void MergeData::LoadLayouts(DataLoader& loader) {
     for (auto& [levelId, level] : GridLevelData) {
-        auto layer = [&](const char* name) {
-            return loader.LoadFileDataAtRoot(levelId + name, LayerFallback);
+        // Named apart: clang 14 cannot capture a structured binding.
+        auto layer = [&loader, &id = levelId](const char* name) {
+            return loader.LoadFileDataAtRoot(id + name, LayerFallback);
         };
         std::string tiles = layer("/TILE_LAYER");
         std::string objects = layer("/OBJECT_LAYER");

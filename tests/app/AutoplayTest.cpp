@@ -14,10 +14,12 @@
 #include "game/config/GameConfig.h"
 #include "tests/app/AppTestRuns.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -171,6 +173,27 @@ TEST(AutoplayTest, ANoticeAboutTheSaveIsReadAndThePlayGoesOn) {
         kept += entry.path().filename().string().starts_with("savefile.sav.unreadable-");
     EXPECT_EQ(kept, 1);
     Singletons::ResetAllForTests();
+}
+
+// The hash of the seed-1 trace of three autoplayed matches pins the whole game: rules, tuning, the
+// opponent, the bot, physics and the frame loop. A change to any of them changes it. When the change is
+// meant, set this to the value the failure prints, and say in the commit message why play changed.
+constexpr uint64_t kGoldenTraceHash = 0x614bc7dd626919fb;
+
+uint64_t Fnv1a(const std::string& text) {
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 0x100000001b3u;
+    return hash;
+}
+
+TEST(AutoplayTest, TheSeedOneTraceOfThreeMatchesHasItsPinnedHash) {
+    int exitCode = -1;
+    std::string trace = PlayAndTrace(3, 1, exitCode);
+    ASSERT_EQ(exitCode, 0);
+    uint64_t hash = Fnv1a(trace);
+    EXPECT_EQ(hash, kGoldenTraceHash) << fmt::format(
+        "the seed-1 trace changed; if play is meant to change, set kGoldenTraceHash to {:#018x}", hash);
 }
 
 TEST(AutoplayTest, TheFlagsParseAndBadValuesAreRefused) {

@@ -1,9 +1,11 @@
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,46 @@ TEST(EventTest, ScopedConnectionDisconnectsWhenItsOwnerDies) {
     e.Raise(1);
     EXPECT_EQ(sum, 10);
     EXPECT_EQ(e.HandlerCount(), 1u);
+}
+
+struct Owner : Object {};
+
+// A handler given an owner dies with it, whether the owner goes between raises or during one.
+TEST(EventTest, HandlerWithAnOwnerIsDroppedOnceTheOwnerIsDestroyed) {
+    for (bool duringTheRaise : {false, true}) {
+        SCOPED_TRACE(duringTheRaise ? "during the raise" : "between raises");
+        Event<> e;
+        std::string trace;
+        auto owner = std::make_unique<Owner>();
+        e.Add([&] {
+            trace += "A";
+            if (duringTheRaise) owner.reset();
+        });
+        e.Add(owner.get(), [&] { trace += "B"; });
+        e.Add([&] { trace += "C"; });
+        EXPECT_EQ(e.HandlerCount(), 3u);
+        if (!duringTheRaise) owner.reset();
+        EXPECT_EQ(e.HandlerCount(), duringTheRaise ? 3u : 2u);
+        e.Raise();
+        e.Raise();
+        EXPECT_EQ(trace, "ACAC");
+        EXPECT_EQ(e.HandlerCount(), 2u);
+    }
+}
+
+TEST(EventTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
+    Log::ClearCaptured();
+    Event<int> e;
+    Owner owner;
+    int sum = 0;
+    e.Add([&](int v) { sum += v; });
+    e.Add(&owner, [](int) { throw std::runtime_error("handler broke"); });
+    e.Add([&](int v) { sum += 10 * v; });
+    e.Raise(1);
+    e.Raise(2);
+    EXPECT_EQ(sum, 33);
+    EXPECT_TRUE(Log::WasLogged("Event handler failed: handler broke", spdlog::level::err));
+    EXPECT_EQ(e.HandlerCount(), 3u);
 }
 
 } // namespace

@@ -36,6 +36,20 @@ TEST_F(SettingsPanelTest, OpensFromItsButtonAndClosesFromItsOwn) {
     EXPECT_FALSE(panel->IsOpen());
 }
 
+// The buttons and switches outlive a panel taken off its object; their handlers go with the panel.
+TEST_F(SettingsPanelTest, ItsButtonsAndSwitchesForgetItOnceItIsGone) {
+    SettingsPanel* panel = Open();
+    engine::Ref<engine::Button> close = panel->SettingsCloseButton;
+    engine::Ref<engine::Toggle> music = panel->MusicToggle;
+    size_t clicks = close->onClick.HandlerCount(), changes = music->onValueChanged.HandlerCount();
+    engine::Destroy(panel);
+    engine.Step();
+    EXPECT_EQ(close->onClick.HandlerCount(), clicks - 1);
+    EXPECT_EQ(music->onValueChanged.HandlerCount(), changes - 1);
+    Click(*close);
+    Click(*music);
+}
+
 TEST_F(SettingsPanelTest, SwitchesShowAndStoreTheSavedChoices) {
     Database::Instance().SetData(AudioController::kMusicKey, 0.0f, true);
     Database::Instance().SetData(SettingsPanel::kVibrationKey, false, true);

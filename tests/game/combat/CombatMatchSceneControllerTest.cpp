@@ -310,5 +310,17 @@ TEST_F(CombatMatchSceneControllerTest, CameraAndHalvesMoveBetweenTheViews) {
     EXPECT_FALSE(CameraHighlightLink::IsBlocked());
 }
 
+// A round won just before the scene goes: the view change it began holds the camera no longer.
+TEST_F(CombatMatchSceneControllerTest, AControllerDestroyedMidwayLeavesTheCameraFree) {
+    engine.Step(200);
+    StartCombat();
+    engine.Step(36);
+    WallHP(User::Opponent).Hit(kKill, nullptr);
+    ASSERT_TRUE(CameraHighlightLink::IsBlocked());
+    engine::Destroy(&scene->GetGameObject());
+    engine.Step();
+    EXPECT_FALSE(CameraHighlightLink::IsBlocked());
+}
+
 } // namespace
 } // namespace tf::testing
