@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fmt/core.h>
+#include <random>
 #include <string_view>
 
 namespace tf::app {
@@ -23,7 +24,8 @@ std::string HelpText() {
            "  --version          show the version and exit\n"
            "  --headless         run without a window, with a fixed frame time\n"
            "  --frames N         stop after N frames (with --autoplay: or at the end of the matches)\n"
-           "  --seed N           seed of the game's random draws (default 1)\n"
+           "  --seed N           seed of the game's random draws (default: a fresh one each launch,\n"
+           "                     written to the log)\n"
            "  --data-dir DIR     persistent data folder (saves, settings)\n"
            "  --resources DIR    folder of the shipped resources\n"
            "  --screenshot FILE  after the last frame (--frames, default 60) write it as PNG and quit;\n"
@@ -102,6 +104,7 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
                 return fail("--frames needs a whole number");
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number");
+            o.seedGiven = true;
         } else if (arg == "--data-dir") {
             if (!value(v)) return fail("--data-dir needs a folder");
             o.dataDir = std::string(v);
@@ -120,6 +123,8 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
             return fail(fmt::format("unknown option '{}'", arg));
         }
     }
+    // Every launch plays a match of its own; --seed repeats one.
+    if (!o.seedGiven) o.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
     return o;
 }
 

@@ -9,8 +9,9 @@ namespace tf::app {
 
 struct Options {
     bool headless = false;
-    int frames = -1; // -1: until quit
-    uint64_t seed = 1;
+    int frames = -1;   // -1: until quit
+    uint64_t seed = 1; // a launch without --seed draws a fresh one
+    bool seedGiven = false;
     std::filesystem::path dataDir;
     std::filesystem::path resourcesDir;
     std::filesystem::path screenshot;    // PNG written after the last frame; empty: none

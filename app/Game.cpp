@@ -132,8 +132,8 @@ int RunGame(const Options& options) {
     engine::Engine engine(std::move(backend), config);
     std::optional<engine::DataFolderLock> lock;
     if (!LockDataFolder(engine, lock)) return 1;
-    engine::Log::Info("Tickforge {} ({}), data in {}", TICKFORGE_VERSION, window ? "window" : "headless",
-                      engine.DataPath().string());
+    engine::Log::Info("Tickforge {} ({}), seed {}, data in {}", TICKFORGE_VERSION,
+                      window ? "window" : "headless", options.seed, engine.DataPath().string());
     for (auto& missing : DataCheck::MissingAssets())
         engine::Log::Error("Data: {}", missing.ToString());
     // What survives a run is the save written as it quits.
