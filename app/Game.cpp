@@ -25,6 +25,7 @@
 #include "merge/config/MergeData.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <filesystem>
@@ -78,7 +79,9 @@ int DumpSave(const engine::EngineConfig& config) {
                    engine::KeyValueStore::FileName);
         break;
     }
-    fmt::print("{}\n", state.text);
+    // Indented for reading; a text that is no JSON at all is shown as it stands.
+    auto json = nlohmann::json::parse(state.text, nullptr, false);
+    fmt::print("{}\n", json.is_discarded() ? state.text : json.dump(2));
     return 0;
 }
 

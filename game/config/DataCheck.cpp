@@ -4,6 +4,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/data/CSVReader.h"
 #include "framework/data/DataLoader.h"
+#include "framework/data/JsonProblem.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameConfigRanges.h"
 #include "game/config/GameData.h"
@@ -33,11 +34,11 @@ void CheckJsonAssets(Problems& problems) {
     std::sort(files.begin(), files.end());
     for (auto& path : files) {
         std::string name = "config/" + path.filename().string();
+        std::string text = engine::Resources::ReadText(name).value_or("");
         try {
-            [[maybe_unused]] auto parsed =
-                nlohmann::json::parse(engine::Resources::ReadText(name).value_or(""));
-        } catch (const nlohmann::json::exception& e) {
-            problems.push_back({name, 0, 0, "", e.what()});
+            [[maybe_unused]] auto parsed = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::parse_error& e) {
+            problems.push_back(JsonProblem::FromParseError(name, text, e));
         }
     }
 }
@@ -45,17 +46,28 @@ void CheckJsonAssets(Problems& problems) {
 std::optional<GameConfig> ReadGameConfig(Problems& problems) {
     auto text = engine::Resources::ReadText(GameConfigFile);
     if (!text) return std::nullopt; // reported with the other missing assets
+    nlohmann::json json;
     try {
-        auto config = nlohmann::json::parse(*text).get<GameConfig>();
-        for (auto& problem : ApplyGameConfigRanges(config, *text))
-            problems.push_back(std::move(problem));
-        return config;
+        json = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error&) {
         return std::nullopt; // already reported as JSON
+    }
+    // Every field that fails is told, not only the first.
+    GameConfig config;
+    bool complete = true;
+    try {
+        ReadGameConfig(json, config, [&](const char* field, const nlohmann::json::exception& e) {
+            complete = false;
+            problems.push_back(JsonProblem::FromFieldError(GameConfigFile, *text, field, e));
+        });
     } catch (const std::exception& e) {
         problems.push_back({GameConfigFile, 0, 0, "", e.what()});
         return std::nullopt;
     }
+    if (!complete) return std::nullopt;
+    for (auto& problem : ApplyGameConfigRanges(config, *text))
+        problems.push_back(std::move(problem));
+    return config;
 }
 
 void CheckGameConfig(const GameConfig& config, Problems& problems) {

@@ -57,9 +57,18 @@ int GameConfig::GetTurnsForArena(int arenaIndex) const {
     return Clamped(TurnsPerArena, arenaIndex, 1);
 }
 
-#define TF_READ(field) Read(j, #field, c.field)
+#define TF_READ(field)                                                                                       \
+    try {                                                                                                    \
+        Read(j, #field, c.field);                                                                            \
+    } catch (const nlohmann::json::exception& e) {                                                           \
+        onProblem(#field, e);                                                                                \
+    }
 
 void from_json(const nlohmann::json& j, GameConfig& c) {
+    ReadGameConfig(j, c, [](const char*, const nlohmann::json::exception&) { throw; });
+}
+
+void ReadGameConfig(const nlohmann::json& j, GameConfig& c, const OnConfigFieldProblem& onProblem) {
     TF_READ(Rounds);
     TF_READ(CogsStartMatch);
     TF_READ(CogsPerTurn);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,5 +114,9 @@ public:
 
 // Every field is required; vectors are {"x": .., "y": ..}.
 void from_json(const nlohmann::json& j, GameConfig& config);
+// Reads every field it can: a field that fails keeps its default and is told to onProblem, called
+// while its error is being handled (so `throw;` passes it on, as from_json does with the first).
+using OnConfigFieldProblem = std::function<void(const char* field, const nlohmann::json::exception& e)>;
+void ReadGameConfig(const nlohmann::json& j, GameConfig& config, const OnConfigFieldProblem& onProblem);
 
 } // namespace tf

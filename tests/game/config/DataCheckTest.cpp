@@ -62,6 +62,17 @@ TEST_F(DataCheckTest, TheShippedDataHasNoProblem) {
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
+TEST_F(DataCheckTest, EveryBrokenFieldOfTheConfigurationIsListedAtItsLine) {
+    Edit("config/GameConfig.json", "\"Rounds\": 3,", "\"Rounds\": \"three\",");
+    Edit("config/GameConfig.json", "\"SCWin\": 100,", "\"SCWin\": [100],");
+    EXPECT_EQ(Problems(),
+              (std::vector<std::string>{
+                  "config/GameConfig.json line 2, column 3 '\"Rounds\": \"three\",': Rounds: type must be "
+                  "number, but is string",
+                  "config/GameConfig.json line 6, column 3 '\"SCWin\": [100],': SCWin: type must be number, "
+                  "but is array"}));
+}
+
 struct BreakCase {
     const char* name;
     std::string file, from, to;
@@ -97,14 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"FinalLineBreak", "Data/Game_Data/GEARS.csv", "multiplier_gear_4,75,0.15,",
                   "multiplier_gear_4,75,0.15,\n", "Data/Game_Data/GEARS line 13: a blank line"},
         BreakCase{"MissingConfigField", "config/GameConfig.json", "\"CogsPerTurn\": 50,", "",
-                  "config/GameConfig.json: [json.exception.out_of_range.403] key 'CogsPerTurn' not found"},
-        BreakCase{"MistypedConfigField", "config/GameConfig.json", "\"MergeChance\": 0.75",
-                  "\"MergeChance\": \"0.75\"",
-                  "config/GameConfig.json: [json.exception.type_error.302] (/EnemyStrategies/1/MergeChance)"},
+                  "config/GameConfig.json: CogsPerTurn: the field is missing"},
+        BreakCase{
+            "MistypedConfigField", "config/GameConfig.json", "\"MergeChance\": 0.75",
+            "\"MergeChance\": \"0.75\"",
+            "config/GameConfig.json line 27, column 52 '\"MergeChance\": \"0.75\", \"MergeMinimumPiec...': "
+            "EnemyStrategies: type must be number, but is string"},
         BreakCase{"EmptyArenaList", "config/GameConfig.json", "[3, 4, 5, 6, 7, 8, 9, 10]", "[]",
                   "config/GameConfig.json: ArenaThresholds must not be empty"},
         BreakCase{"JsonSyntax", "config/VFXConfig.json", "{", "{{",
-                  "config/VFXConfig.json: [json.exception.parse_error.101] parse error at line 1, column 2"},
+                  "config/VFXConfig.json line 1, column 2 '{': while parsing object key - unexpected '{'"},
         // Values that parse but break a match: each is named where it stands.
         BreakCase{"GearCostNegative", "Data/Game_Data/GEARS.csv", "spawner_gear_soldier,30,",
                   "spawner_gear_soldier,-30,",
