@@ -10,7 +10,9 @@
 #include "game/health/ShakeEffect.h"
 #include "game/match/CombatMatchController.h"
 
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace tf {
 
@@ -28,13 +30,33 @@ void WallController::Awake() {
 
 void WallController::OnHit(tf::HPController& hit, int, engine::GameObject*) {
     if (auto* shake = objectShake.Get()) shake->Shake();
-    if (auto* sprite = SpriteView.Get()) Utils::FlashSprite(&sprite->GetGameObject());
+    Pulse();
     Show(hit.GetHPPerc() < 0.5f ? Broken : Fixed);
 
     // A side with nobody left on the field cannot hold its wall once sudden death has begun.
     auto* scene = CombatMatchSceneController::Instance();
     if (scene && scene->IsSuddenDeathActive() && scene->Units().AreAllUnitDead(User))
         hit.Hit(std::numeric_limits<int>::max(), nullptr);
+}
+
+void WallController::Pulse() {
+    auto* sprite = SpriteView.Get();
+    if (!sprite || pulseTween.IsRunning()) return;
+    engine::GameObject& look = sprite->GetGameObject();
+    auto* flasher = look.GetComponent<ColorOverlayFlasher>();
+    if (!flasher) flasher = look.AddComponent<ColorOverlayFlasher>();
+    flasher->Flash(engine::Color::Hex(0xFFE9C4, kPulseGlow), kPulseTime);
+    engine::Ref<engine::GameObject> target(&look);
+    pulseTween =
+        engine::Tween::Value(0.0f, 1.0f, kPulseTime,
+                             [target](float v) {
+                                 if (target)
+                                     target->GetTransform().SetLocalScale(
+                                         engine::Vec3::One() *
+                                         (1 + kPulseScale * std::sin(v * std::numbers::pi_v<float>)));
+                             })
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(&look);
 }
 
 void WallController::Rebuild() {

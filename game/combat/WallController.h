@@ -22,6 +22,11 @@ namespace tf {
 class WallController : public engine::Component {
 public:
     static constexpr float kFadeTime = 0.3f;
+    // A hit pulses the wall: it swells a little and glows, and hits during a pulse add nothing, so a
+    // siege reads as a beating wall rather than a white one.
+    static constexpr float kPulseTime = 0.25f;
+    static constexpr float kPulseScale = 0.04f;
+    static constexpr float kPulseGlow = 0.35f;
 
     tf::User User = tf::User::Player;
     engine::Ref<engine::SpriteRenderer> SpriteView;
@@ -40,12 +45,14 @@ public:
 
 private:
     void Show(const engine::PicturePtr& picture);
+    void Pulse();
 
     engine::Ref<tf::HPController> hpController;
     engine::Ref<ShakeEffect> objectShake;
     engine::ScopedConnection hitConnection;
     engine::ScopedConnection combatStartConnection;
     engine::TweenHandle fadeTween;
+    engine::TweenHandle pulseTween;
 };
 
 } // namespace tf

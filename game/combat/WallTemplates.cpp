@@ -24,15 +24,28 @@ using engine::Vec3;
 namespace {
 
 constexpr int kWallOrder = 30;
-constexpr Vec3 kBarOffset{0, 2, 0}; // above the battlements
+// Across the wall itself, readable at a glance with its number; the opponent's a little towards the
+// field, clear of the sudden-death countdown above it.
+constexpr Vec3 kPlayerBarOffset{0, 0, 0};
+constexpr Vec3 kOpponentBarOffset{0, -0.8f, 0};
+constexpr engine::Vec2 kBarSize{440, 40};
 
 GameObject* MakeHPBar() {
-    auto parts = ContextUITemplates::BuildHPBar(Palette::kGain);
+    auto parts = ContextUITemplates::BuildHPBar(Palette::kGain, kBarSize);
+    auto& number = parts.hpText->GetRectTransform();
+    number.anchorMin = number.anchorMax = number.pivot = {0.5f, 0.5f};
+    number.SetAnchoredPosition({});
+    number.SetSize({kBarSize.x, kBarSize.y + 8});
+    parts.hpText->fontSize = 32;
+    parts.hpText->bold = true;
+    parts.hpText->outlineWidth = 2;
+    parts.hpText->GetGameObject().SetActive(true);
     auto* bar = parts.root->AddComponent<HPBarContextUI>();
     bar->Container = parts.container;
     bar->Fill = parts.fill;
     bar->FillBack = parts.fillBack;
     bar->OverlapRectCheck = parts.overlapRect;
+    bar->HPText = parts.hpText;
     return parts.root;
 }
 
@@ -47,7 +60,8 @@ GameObject* MakeWall(User user) {
     hp->OnHitVFX = EffectTemplates::HitEffect;
     wall->AddComponent<engine::BoxCollider2D>()->SetSize({WallTemplates::kWidth, WallTemplates::kDepth});
     // The bar comes with the combat view.
-    auto* attacher = wall->AddComponent<ContextUIAttacher>(WallTemplates::HPBarContextId, kBarOffset);
+    auto* attacher = wall->AddComponent<ContextUIAttacher>(WallTemplates::HPBarContextId,
+                                                           player ? kPlayerBarOffset : kOpponentBarOffset);
     attacher->AutoAttach = false;
 
     GameObject* look = GameObject::Create("Sprite", &wall->GetTransform());

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AutoDestroy.h"
+#include "framework/localization/LocalizedLabel.h"
 #include "framework/ui/UIArt.h"
 #include "framework/ui/UIBuilder.h"
 #include "game/art/Art.h"
@@ -157,7 +158,7 @@ void SuddenDeath(Transform& parent, MatchOverlays& overlays) {
                 Palette::kWarning.WithAlpha(0.55f));
     overlays.SuddenDeathStripes = &stripes->GetGameObject();
 
-    Image* hud = Picture("SuddenDeathHUD", t, kTop, kTimerBarSize, {0, -kTopRowSize.y - 16}, Color::White(),
+    Image* hud = Picture("SuddenDeathHUD", t, kTop, kTimerBarSize, {0, -kTopRowSize.y - 4}, Color::White(),
                          UIArt::Rounded(kTimerBarSize, 18, kInk.WithAlpha(0.8f), Palette::kWarning, 3));
     Transform& h = hud->GetTransform();
     Image* fill =
@@ -212,7 +213,8 @@ void Overlays(MatchOverlays& overlays) {
     overlays.CombatStartOverlay = combat;
 
     GameObject* result = Overlay("RoundCompleteOverlay", t, true);
-    Title("Title", result->GetTransform(), {}, "Round Over", 130);
+    overlays.RoundResultText = Title("Title", result->GetTransform(), {}, "", 130);
+    overlays.RoundResultText->GetGameObject().AddComponent<LocalizedLabel>();
     overlays.RoundCompleteOverlay = result;
 }
 

@@ -7,8 +7,10 @@
 #include "framework/camera/InputUtils.h"
 #include "framework/core/VFXConfig.h"
 #include "framework/format/ConversionUtils.h"
+#include "framework/localization/LocalizedLabel.h"
 #include "framework/ui/IGamePanelController.h"
 #include "game/arena/ArenaController.h"
+#include "game/art/Palette.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/config/GameConfig.h"
 #include "game/match/CombatMatchController.h"
@@ -78,6 +80,11 @@ void MatchOverlays::StepQueue() {
     OverlayData& head = overlayQueue.front();
     if (head.Overlay && !head.Overlay->ActiveSelf()) {
         head.Overlay->SetActive(true);
+        bool turn = head.Overlay == PlayerTurnOverlay || head.Overlay == OpponentTurnOverlay;
+        if (turn && pendingComebackBanner) {
+            Show(pendingComebackBanner, true);
+            pendingComebackBanner.Reset();
+        }
         // A held overlay lets the player act.
         if (!head.Hold) Utils::SetInputState(false);
         engine::Haptics::Heavy();
@@ -139,11 +146,13 @@ void MatchOverlays::OnTurnStart() {
 
 void MatchOverlays::ShowComebackBanners(User onTurn) {
     if (showCombackBonus) {
-        Show(onTurn == User::Player ? PlayerCombackBonusOverlay : OpponentCombackBonusOverlay, true);
+        pendingComebackBanner =
+            onTurn == User::Player ? PlayerCombackBonusOverlay : OpponentCombackBonusOverlay;
         // Until the first turn of the round is under way: the round result, the round and the turn.
         engine::Tween::DelayedCall(RoundCompleteOverlayTime + 2 * OverlayTime, [this] {
             Show(PlayerCombackBonusOverlay, false);
             Show(OpponentCombackBonusOverlay, false);
+            pendingComebackBanner.Reset();
         }).SetTarget(&GetGameObject());
     }
     showCombackBonus = false;
@@ -155,8 +164,14 @@ void MatchOverlays::OnCombatStart() {
     SetSuddenDeath(false);
 }
 
-void MatchOverlays::OnRoundComplete(User) {
+void MatchOverlays::OnRoundComplete(User winner) {
     ReleaseHeldHead();
+    if (auto* title = RoundResultText.Get()) {
+        bool won = winner == User::Player;
+        if (auto* label = title->GetComponent<LocalizedLabel>())
+            label->Localize(won ? "UI.RoundWon" : "UI.RoundLost");
+        title->color = won ? Palette::kPlayer : Palette::kOpponent;
+    }
     Enqueue(RoundCompleteOverlay, RoundCompleteOverlayTime, false);
     AnimateRoundOver();
 }

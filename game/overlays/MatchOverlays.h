@@ -41,6 +41,8 @@ public:
     engine::Ref<engine::GameObject> OpponentCombackBonusOverlay;
     engine::Ref<engine::GameObject> CombatStartOverlay;
     engine::Ref<engine::GameObject> RoundCompleteOverlay;
+    // The round result's title, in the winner's colour.
+    engine::Ref<engine::Text> RoundResultText;
     float RoundCompleteOverlayTime = 4;
     // The lit stars, one per round won, in order.
     std::vector<engine::Ref<engine::GameObject>> OpponentActiveStars;
@@ -92,6 +94,8 @@ private:
     bool IsCombatMode() const;
 
     bool showCombackBonus = false;
+    // The catch-up banner waits for its side's turn banner, after the round result and the round.
+    engine::Ref<engine::GameObject> pendingComebackBanner;
     std::vector<OverlayData> overlayQueue;
     engine::ScopedConnection roundStartConnection;
     engine::ScopedConnection turnStartConnection;

@@ -37,6 +37,24 @@ TEST_F(WallControllerTest, HitShakesAndFlashesTheWall) {
     EXPECT_NE(playerWall->SpriteView->GetGameObject().GetComponent<ColorOverlayFlasher>(), nullptr);
 }
 
+TEST_F(WallControllerTest, ASiegePulsesTheWallWithoutEverWhiteningIt) {
+    engine::GameObject& look = playerWall->SpriteView->GetGameObject();
+    float strongest = 0, faintest = 1, largest = 1;
+    for (int frame = 0; frame < 100; ++frame) {
+        WallHP(User::Player).Hit(1, nullptr); // a hit every frame, two seconds long
+        engine.Step();
+        auto material = playerWall->SpriteView->material;
+        float glow = material ? material->overlay.a * material->overlayAmount : 0;
+        strongest = std::max(strongest, glow);
+        faintest = std::min(faintest, glow);
+        largest = std::max(largest, look.GetTransform().LocalScale().x);
+    }
+    EXPECT_LE(strongest, WallController::kPulseGlow + 1e-4f) << "never painted flat white";
+    EXPECT_LT(faintest, 0.1f) << "the glow falls back between pulses";
+    EXPECT_GT(largest, 1.02f) << "the wall swells with each pulse";
+    EXPECT_LE(largest, 1 + WallController::kPulseScale + 1e-4f);
+}
+
 TEST_F(WallControllerTest, InSuddenDeathAWallWithoutDefendersFallsAtTheNextHit) {
     StartCombat();
     UnitBaseAI* defender = Place("soldier", User::Player, {-12, -10});

@@ -1,3 +1,4 @@
+#include "game/art/Palette.h"
 #include "game/overlays/OverlayTestScene.h"
 
 #include "engine/core/Log.h"
@@ -137,7 +138,10 @@ TEST_F(MatchOverlaysTest, RoundResultQueuesTheNextRoundAndLightsTheWinnersStarAf
     EXPECT_FLOAT_EQ(queue[1].Duration, overlays->OverlayTime);
     EXPECT_EQ(std::vector<bool>({queue[0].Hold, queue[1].Hold, queue[2].Hold}),
               std::vector<bool>({false, false, true}));
-    EXPECT_TRUE(Shown(overlays->OpponentCombackBonusOverlay)) << "the opener's catch-up banner";
+    // The result says who won, in the winner's colour; the loser's catch-up waits for its turn.
+    EXPECT_EQ(overlays->RoundResultText->text, "Round won!");
+    EXPECT_EQ(overlays->RoundResultText->color, Palette::kPlayer);
+    EXPECT_FALSE(Shown(overlays->OpponentCombackBonusOverlay)) << "not beside the round result";
     EXPECT_FALSE(Shown(overlays->PlayerCombackBonusOverlay));
     EXPECT_EQ(overlays->CombackBonusText[0]->text, "+50");
 
@@ -167,8 +171,11 @@ TEST_F(MatchOverlaysTest, RoundResultQueuesTheNextRoundAndLightsTheWinnersStarAf
     EXPECT_FALSE(Shown(overlays->RoundCompleteOverlay));
     EXPECT_TRUE(Shown(overlays->RoundStartOverlay));
     EXPECT_EQ(overlays->RoundCount->text, "Round 2");
+    EXPECT_FALSE(Shown(overlays->OpponentCombackBonusOverlay));
     Wait(overlays->OverlayTime);
     EXPECT_TRUE(Shown(overlays->OpponentTurnOverlay));
+    EXPECT_TRUE(Shown(overlays->OpponentCombackBonusOverlay)) << "the opener's catch-up, with its turn";
+    EXPECT_FALSE(Shown(overlays->PlayerCombackBonusOverlay));
     // The banner goes 8 s after the decision: round result, round, and the first 2 s of the turn.
     Wait(overlays->OverlayTime - 0.3f);
     EXPECT_TRUE(Shown(overlays->OpponentCombackBonusOverlay));
@@ -186,12 +193,16 @@ TEST_F(MatchOverlaysTest, StarsFollowTheRoundsWonAndVictoryOpensWhenTheLastResul
     const Round rounds[] = {{User::Player, 1, 0}, {User::Opponent, 1, 1}, {User::Player, 2, 1}};
     for (const Round& r : rounds) {
         PlayToDecision(r.winner);
-        bool playerOpens = r.winner == User::Opponent;
-        EXPECT_EQ(Shown(overlays->PlayerCombackBonusOverlay), playerOpens);
-        EXPECT_EQ(Shown(overlays->OpponentCombackBonusOverlay), !playerOpens);
+        bool won = r.winner == User::Player;
+        EXPECT_EQ(overlays->RoundResultText->text, won ? "Round won!" : "Round lost");
+        EXPECT_EQ(overlays->RoundResultText->color, won ? Palette::kPlayer : Palette::kOpponent);
         Wait(kStarDelay + 0.1f);
         EXPECT_EQ(LitStars(overlays->PlayerActiveStars), r.playerStars);
         EXPECT_EQ(LitStars(overlays->OpponentActiveStars), r.opponentStars);
+        // The round result, the round, then the opener's turn with its catch-up banner.
+        Wait(overlays->RoundCompleteOverlayTime - kStarDelay + overlays->OverlayTime + 0.1f);
+        EXPECT_EQ(Shown(overlays->PlayerCombackBonusOverlay), !won);
+        EXPECT_EQ(Shown(overlays->OpponentCombackBonusOverlay), won);
     }
 
     PlayToDecision(User::Player); // 3-1
