@@ -92,7 +92,7 @@ GearHolder* Holder(GameObject& row, float x) {
     auto* ui = panel->AddComponent<GearHolderContextUI>();
     ui->TouchArea = panel->AddComponent<TouchArea>();
     auto* cost =
-        Child("CostText", *panel, {0, -L::HolderSize / 2 - 0.1f, 0})->AddComponent<engine::TextRenderer>();
+        Child("CostText", *panel, {0, -L::HolderSize / 2 - 0.3f, 0})->AddComponent<engine::TextRenderer>();
     cost->fontSize = 0.9f;
     cost->bold = true;
     cost->sortingOrder = kLabelOrder;

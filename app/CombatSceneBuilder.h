@@ -20,12 +20,14 @@ struct CombatLayout {
     // The board's cell centres: 6 columns and 4 rows, 2.4 apart.
     static constexpr float BoardWidth = 12;
     static constexpr float BoardHeight = 7.2f;
-    static constexpr float BoardOffset = 1;      // from the half's centre, away from the field
-    static constexpr float WallOffset = 8;       // from the half's centre, towards the other side
-    static constexpr float HolderOffset = -6.3f; // the holder row, below the player's board
+    static constexpr float BoardOffset = 1; // from the half's centre, away from the field
+    static constexpr float WallOffset = 8;  // from the half's centre, towards the other side
+    // The holder row, clear below the player's board (whose cells end 5.8 below the half's centre),
+    // with room for the prices above the screen's bottom edge.
+    static constexpr float HolderOffset = -7.2f;
     static constexpr float HolderSpacing = 3.2f;
     static constexpr int HolderCount = 3;
-    static constexpr float HolderSize = 2.6f;
+    static constexpr float HolderSize = 2.4f;
 };
 
 // Who plays each board. By default the person plays the player's board through the holders and the

@@ -2,9 +2,15 @@
 #include "app/GameServices.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Rect.h"
 #include "engine/storage/ScratchFolder.h"
 #include "game/combat/CombatPhysics.h"
+#include "game/gears/UserBoardController.h"
+#include "game/input/GearHolder.h"
+#include "game/input/GearHolderContextUI.h"
 #include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +31,50 @@ TEST(CombatSceneTest, TheCombatStepsItsPhysicsWithTheCombatSettings) {
     EXPECT_EQ(settings.velocityIterations, kCombatPhysics.velocityIterations);
     EXPECT_EQ(settings.positionIterations, kCombatPhysics.positionIterations);
     EXPECT_EQ(settings.continuous, kCombatPhysics.continuous);
+}
+
+// Screen pixels, y up, of a world box around a centre.
+engine::Rect OnScreen(const engine::Camera& camera, engine::Vec3 centre, engine::Vec2 size) {
+    engine::Vec3 low = camera.WorldToViewportPoint(centre - engine::Vec3{size.x / 2, size.y / 2, 0});
+    engine::Vec3 high = camera.WorldToViewportPoint(centre + engine::Vec3{size.x / 2, size.y / 2, 0});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST(CombatSceneTest, TheHoldersAndTheirPricesStandClearOfTheBoardAndOnTheScreen) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder folder;
+    engine::Engine engine(std::make_unique<engine::HeadlessBackend>(),
+                          {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
+    InstallGameServices(engine);
+    RegisterCombatScene(engine);
+    engine.scenes.LoadScene(kCombatScene);
+    engine.Step(200); // the first turn, the holders filled and slid in
+    auto* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    UserBoardController* board = nullptr;
+    for (auto* b : engine.world.FindObjectsOfType<UserBoardController>())
+        if (b->GetUser() == User::Player) board = b;
+    ASSERT_NE(board, nullptr);
+    // The cells' centres span the board's size; each cell is a spacing wide.
+    constexpr float kCell = CombatLayout::BoardWidth / (BoardData::Width - 1);
+    engine::Vec3 first = board->GetWorldPosition(0, 0), last = board->GetWorldPosition(5, 3);
+    engine::Rect cells = OnScreen(*camera, (first + last) * 0.5f,
+                                  {std::abs(last.x - first.x) + kCell, std::abs(last.y - first.y) + kCell});
+    engine::Rect screen{0, 0, 1, 1};
+    auto holders = engine.world.FindObjectsOfType<GearHolderContextUI>();
+    ASSERT_EQ(holders.size(), size_t(CombatLayout::HolderCount));
+    for (auto* holder : holders) {
+        engine::Rect plate = OnScreen(*camera, holder->GetTransform().Position(),
+                                      {CombatLayout::HolderSize, CombatLayout::HolderSize});
+        auto& price = *holder->CostText;
+        engine::Rect label = OnScreen(*camera, price.GetTransform().Position(), {2, price.fontSize});
+        for (auto [name, rect] : {std::pair{"holder", plate}, std::pair{"price", label}}) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(rect.Overlaps(cells)) << "over the board's bottom row";
+            EXPECT_GE(rect.y, screen.y) << "cut off at the bottom edge";
+            EXPECT_LE(rect.Max().y, screen.Max().y);
+        }
+    }
 }
 
 } // namespace
