@@ -1,4 +1,5 @@
 #include "game/gears/SpawnerGearController.h"
+#include "framework/data/DataLoader.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -116,16 +117,27 @@ void SpawnerGearController::AddPlate() {
     }
 }
 
+namespace {
+
+// "+13 damage": a number alone says nothing of what it adds to.
+std::string Gain(const char* key, int amount) {
+    std::string text;
+    if (!DataLoader::Instance().TryGetLocalized(key, text, amount)) text = fmt::format("+{}", amount);
+    return text;
+}
+
+} // namespace
+
 void SpawnerGearController::ShowGains(const UnitData& unit) {
     int level = BoardController ? BoardController->GetUnitLevel(UnitPrefab) : unitLevel;
     auto before = static_cast<float>(Level - 1);
     auto after = static_cast<float>(Level);
     Vec3 at = GetTransform().Position();
     int damage = unit.GetDamage(level, after) - unit.GetDamage(level, before);
-    if (damage != 0) Utils::DisplayFloatingText(fmt::format("+{}", damage), at, "floating_text_damage");
+    if (damage != 0) Utils::DisplayFloatingText(Gain("UI.MergeDamage", damage), at, "floating_text_damage");
     int health = unit.GetHealth(level, after) - unit.GetHealth(level, before);
     if (health == 0) return;
-    std::string text = fmt::format("+{}", health);
+    std::string text = Gain("UI.MergeHealth", health);
     if (damage != 0)
         StartRoutine(ShowLater(std::move(text), "floating_text_hp", 0.5f));
     else
@@ -134,7 +146,8 @@ void SpawnerGearController::ShowGains(const UnitData& unit) {
 
 engine::Routine SpawnerGearController::ShowLater(std::string text, std::string contextId, float seconds) {
     co_await engine::WaitSeconds(seconds);
-    Utils::DisplayFloatingText(text, GetTransform().Position(), contextId);
+    // Below the gear, clear of the text that rose before it.
+    Utils::DisplayFloatingText(text, GetTransform().Position() + kLaterTextOffset, contextId);
 }
 
 } // namespace tf

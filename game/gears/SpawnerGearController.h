@@ -17,6 +17,8 @@ struct UnitData;
 // spawners levels one up: more power for its group, stronger units.
 class SpawnerGearController : public GearController {
 public:
+    // Where the second of two merge texts starts, from the gear.
+    static constexpr engine::Vec3 kLaterTextOffset{0, -1.2f, 0};
     using OnSpawnUnit = engine::Event<>;
 
     SpawnerGearController(std::string unitPrefab, float tickPowerByLevel, float gearStackYOffset)

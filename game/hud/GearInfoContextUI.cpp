@@ -60,6 +60,7 @@ void GearInfoContextUI::UpdateContextUI() {
 }
 
 void GearInfoContextUI::ShowProgress(tf::SpawnerGearController& gear, bool suddenDeath) {
+    Show(RateRow, false);
     Show(SpawnRateContainer, false);
     Show(LevelContainer, false);
     Show(SpawnPercentageContainer, !suddenDeath);
@@ -75,6 +76,7 @@ void GearInfoContextUI::ShowProgress(tf::SpawnerGearController& gear, bool sudde
 
 void GearInfoContextUI::ShowRate(tf::SpawnerGearController& gear) {
     Show(SpawnPercentageContainer, false);
+    Show(RateRow, true);
     Show(LevelContainer, true);
     if (LevelText) LevelText->text = std::to_string(gear.Level + 1);
     UserBoardController* board = gear.BoardController.Get();

@@ -20,6 +20,7 @@ public:
     static constexpr float kPopTime = 0.3f;
     static constexpr float kPopScale = 2;
 
+    engine::Ref<engine::GameObject> RateRow; // the level and the rate, shown on the boards
     engine::Ref<engine::GameObject> SpawnRateContainer;
     engine::Ref<engine::Text> SpawnRateText;
     engine::Ref<engine::GameObject> LevelContainer;

@@ -239,25 +239,33 @@ GameObject* WidgetRoot(const char* name, Vec2 size, GameObject*& container) {
     return root;
 }
 
+// Every part fits within a cell's width, in the board view and (scaled with the zoom) in combat, so
+// the panels of neighbouring gears never cover each other.
 GameObject* MakeGearInfo() {
     GameObject* container = nullptr;
-    GameObject* root = WidgetRoot(kGearInfoId, {210, 56}, container);
+    Vec2 rowSize{150, 48};
+    GameObject* root = WidgetRoot(kGearInfoId, rowSize, container);
     Transform& c = container->GetTransform();
     auto* widget = root->AddComponent<GearInfoContextUI>();
     widget->Container = container;
+    widget->DontOverlap = true;
 
-    Vec2 badge{52, 52};
-    auto* level = Picture("LevelContainer", c, {0, 0.5f}, badge, {0, 0}, Color::White(),
+    auto* row = UIBuilder::Stretched("RateRow", c);
+    Transform& r = row->GetTransform();
+    Vec2 badge{44, 44};
+    auto* level = Picture("LevelContainer", r, {0, 0.5f}, badge, {}, Color::White(),
                           UIArt::Disc(badge.x, Palette::kBrass, kInk, 3));
     widget->LevelContainer = &level->GetGameObject();
-    widget->LevelText = PillText(level->GetTransform(), badge, 32);
+    widget->LevelText = PillText(level->GetTransform(), badge, 28);
 
-    Vec2 rateSize{150, 44};
-    auto* rate = Pill("SpawnRateContainer", c, rateSize, {28, 0}, Palette::kBrass);
+    Vec2 rateSize{102, 40};
+    auto* rate =
+        Pill("SpawnRateContainer", r, rateSize, {rowSize.x / 2 - rateSize.x / 2, 0}, Palette::kBrass);
     widget->SpawnRateContainer = &rate->GetGameObject();
-    widget->SpawnRateText = PillText(rate->GetTransform(), rateSize, 30);
+    widget->SpawnRateText = PillText(rate->GetTransform(), rateSize, 26);
+    widget->RateRow = &row->GetGameObject();
 
-    Vec2 barSize{170, 44};
+    Vec2 barSize{140, 40};
     auto* bar = Pill("SpawnPercentageContainer", c, barSize, {}, Palette::kPlayer);
     auto* fill = Picture("Fill", bar->GetTransform(), kCentre, {}, {}, Palette::kPlayer.WithAlpha(0.7f));
     fill->GetRectTransform().Stretch(0, 6, 0, 6);
@@ -265,9 +273,11 @@ GameObject* MakeGearInfo() {
     slider->interactable = false;
     slider->fillRect = &fill->GetRectTransform();
     widget->percSlider = slider;
-    widget->SpawnPercentageText = PillText(bar->GetTransform(), barSize, 30);
+    widget->SpawnPercentageText = PillText(bar->GetTransform(), barSize, 28);
     widget->SpawnPercentageContainer = &bar->GetGameObject();
-    widget->OverlapRectCheck = rate;
+    // The board view's row moves out of other panels' way; in combat it is hidden, and the progress
+    // bars fit their cells.
+    widget->OverlapRectCheck = row;
     return root;
 }
 

@@ -175,15 +175,16 @@ TEST_F(SpawnerGearControllerTest, MergeLevelsUpAddsAPlateAndShowsTheGains) {
     // Soldier at unit level 1: damage 13 and health 120, times the gear level 2 before and 3 after.
     const auto& texts = Utils::FloatingTextRequests();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "+13");
+    EXPECT_EQ(texts[0].text, "+13 damage");
     EXPECT_EQ(texts[0].contextId, "floating_text_damage");
     EXPECT_EQ(texts[0].worldPosition, gear.GetTransform().Position());
     engine.Step(7);
     EXPECT_EQ(texts.size(), 1u) << "the health text waits half a second";
     engine.Step(2);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[1].text, "+120");
+    EXPECT_EQ(texts[1].text, "+120 health");
     EXPECT_EQ(texts[1].contextId, "floating_text_hp");
+    EXPECT_LT(texts[1].worldPosition.y, texts[0].worldPosition.y - 1) << "not rising over the first";
     EXPECT_EQ(gear.GetTransform().LocalScale(), scale) << "back to size after 0.3 s";
 }
 
@@ -197,7 +198,8 @@ TEST_F(SpawnerGearControllerTest, MergedGearIsGoneAfterTheFrame) {
     EXPECT_FALSE(droppedRef);
     EXPECT_EQ(gear.Level, 1);
     ASSERT_FALSE(Utils::FloatingTextRequests().empty());
-    EXPECT_EQ(Utils::FloatingTextRequests()[0].text, "+10") << "level 0 to 1 multiplies by 0, then by 1";
+    EXPECT_EQ(Utils::FloatingTextRequests()[0].text, "+10 damage")
+        << "level 0 to 1 multiplies by 0, then by 1";
 }
 
 TEST_F(SpawnerGearControllerTest, HealthGainShowsAtOnceWhenDamageDoesNotChange) {
@@ -208,7 +210,7 @@ TEST_F(SpawnerGearControllerTest, HealthGainShowsAtOnceWhenDamageDoesNotChange) 
     gear.Merge(Put<SpawnerGearController>(board, "spawner_gear_archer", 5, 3));
     const auto& texts = Utils::FloatingTextRequests();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "+60");
+    EXPECT_EQ(texts[0].text, "+60 health");
     EXPECT_EQ(texts[0].contextId, "floating_text_hp");
 }
 
