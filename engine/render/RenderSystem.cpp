@@ -18,17 +18,22 @@ void RenderSystem::PreRender() {
 }
 
 void RenderSystem::Draw(Graphics& graphics) {
-    if (Camera* camera = Camera::Main()) {
-        ScreenProjection view(*camera, graphics.Size());
-        drawList.clear();
-        for (auto& ref : renderers)
-            if (Renderer* r = ref.Get(); r && r->IsActiveAndEnabled()) drawList.push_back(r);
-        std::stable_sort(drawList.begin(), drawList.end(),
-                         [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; });
-        for (Renderer* r : drawList)
-            r->Draw(graphics, view);
-    }
+    Camera* camera = Camera::Main();
+    if (camera) DrawWorld(graphics, *camera, false);
     onDrawScreen.Raise(graphics);
+    if (camera) DrawWorld(graphics, *camera, true);
+}
+
+void RenderSystem::DrawWorld(Graphics& graphics, Camera& camera, bool overScreen) {
+    ScreenProjection view(camera, graphics.Size());
+    drawList.clear();
+    for (auto& ref : renderers)
+        if (Renderer* r = ref.Get(); r && r->overScreen == overScreen && r->IsActiveAndEnabled())
+            drawList.push_back(r);
+    std::stable_sort(drawList.begin(), drawList.end(),
+                     [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Renderer* r : drawList)
+        r->Draw(graphics, view);
 }
 
 } // namespace tf::engine

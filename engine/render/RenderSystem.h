@@ -8,11 +8,13 @@
 
 namespace tf::engine {
 
+class Camera;
 class Graphics;
 class Renderer;
 
 // Draws a frame: the renderers through the main camera, in sorting order, then whatever draws in
-// view pixels on top (the interface). Backends without a display never call Draw.
+// view pixels on top (the interface), then the renderers marked over the screen. Backends without a
+// display never call Draw.
 class RenderSystem : public EngineSystem {
 public:
     void Add(Renderer* renderer);
@@ -24,6 +26,8 @@ public:
     Event<Graphics&> onDrawScreen;
 
 private:
+    void DrawWorld(Graphics& graphics, Camera& camera, bool overScreen);
+
     std::vector<Ref<Renderer>> renderers;
     std::vector<Renderer*> drawList;
 };

@@ -1,4 +1,5 @@
 #include "game/gears/GearController.h"
+#include "engine/render/Renderer.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -42,6 +43,11 @@ void GearController::SetRotationDirection(int dir, float startingOffset) {
 void GearController::Rotate() {
     if (stopRotation) return;
     if (Rotator* r = GetRotator()) r->Turn(rotationDirection, QuarterTurnTime, GetRotationEase());
+}
+
+void GearController::SetHeld(bool held) {
+    for (auto* renderer : GetGameObject().GetComponentsInChildren<engine::Renderer>(true))
+        renderer->overScreen = held;
 }
 
 } // namespace tf

@@ -34,6 +34,8 @@ public:
     virtual engine::Ease GetRotationEase() const { return engine::Ease::InSine; }
 
     void SetStopRotation(bool stop) { stopRotation = stop; }
+    // A gear in the player's hand is drawn over the interface, banners included.
+    void SetHeld(bool held);
     bool IsRotationStopped() const { return stopRotation; }
     int GetRotationDirection() const { return rotationDirection; }
     Rotator* GetRotator() const;

@@ -69,6 +69,7 @@ void GearHolderContextUI::OnTouched() {
         return;
     }
     isHolding = true;
+    if (GearController* gear = GearHolder ? GearHolder->Gear() : nullptr) gear->SetHeld(true);
 }
 
 void GearHolderContextUI::OnReleased() {
@@ -91,7 +92,10 @@ void GearHolderContextUI::OnReleased() {
             MatchSounds::Play("coin_earn");
         }
     }
-    if (GearController* unsold = GearHolder->Gear()) unsold->GetTransform().SetLocalPosition({});
+    if (GearController* unsold = GearHolder->Gear()) {
+        unsold->GetTransform().SetLocalPosition({});
+        unsold->SetHeld(false);
+    }
     if (input) input->ClearArrow();
 }
 
@@ -112,7 +116,10 @@ void GearHolderContextUI::SetShown(bool value) {
     if (shown == value) return;
     shown = value;
     // Hidden mid-drag: the gear goes back to its holder unsold.
-    if (!value) isHolding = false;
+    if (!value) {
+        isHolding = false;
+        if (GearController* unsold = GearHolder ? GearHolder->Gear() : nullptr) unsold->SetHeld(false);
+    }
     if (CostText) CostText->SetEnabled(value);
     if (TouchArea) TouchArea->SetEnabled(value);
 }

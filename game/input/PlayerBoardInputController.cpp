@@ -82,6 +82,7 @@ void PlayerBoardInputController::InjectInput(GearController& gear) {
     if (!UserBoardController) return;
     gear.Setup(*UserBoardController);
     gear.GetTransform().SetParent(&UserBoardController->GetTransform());
+    gear.SetHeld(true);
     liftedGear = &gear;
 }
 
@@ -159,6 +160,7 @@ void PlayerBoardInputController::Lift(Cell cell) {
     oldX = cell.x;
     oldY = cell.y;
     gear->SetStopRotation(true);
+    gear->SetHeld(true);
     UserBoardController->RemoveFromGrid(*gear);
     MatchSounds::Play("pop");
 }
@@ -227,6 +229,7 @@ void PlayerBoardInputController::CancelLift() {
 }
 
 void PlayerBoardInputController::Forget() {
+    if (liftedGear) liftedGear->SetHeld(false);
     liftedGear.Reset();
     oldX = oldY = kNoCell;
     ClearArrow();

@@ -31,8 +31,10 @@ void ReadyButtonController::Awake() {
 
 bool ReadyButtonController::IsShown() const {
     CombatScene* scene = CombatScene::Current();
-    return !combat && CombatMatchController::Instance().TurnActiveUser == User::Player &&
-           !(scene && scene->IsOverlayActive(true));
+    auto& match = CombatMatchController::Instance();
+    // Nothing to end behind a panel (the result screens included) or once the match is decided.
+    return !combat && match.TurnActiveUser == User::Player && !match.IsMatchOver() &&
+           !(scene && (scene->IsOverlayActive(true) || scene->IsPanelOpen()));
 }
 
 void ReadyButtonController::Update() {

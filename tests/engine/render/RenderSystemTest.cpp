@@ -1,14 +1,57 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace tf::engine;
 
 namespace {
+
+class NullGraphics final : public Graphics {
+public:
+    Vec2 Size() const override { return {540, 960}; }
+    void DrawPicture(const Picture&, const Quad&, Color, Color) override {}
+    void FillTriangles(std::span<const Vertex>) override {}
+    void DrawText(const RichText&, Vec2, const TextStyle&) override {}
+    Vec2 MeasureText(const RichText&, const TextStyle&) override { return {}; }
+};
+
+// Writes its name down when drawn.
+class NamedRenderer final : public Renderer {
+public:
+    NamedRenderer(std::vector<std::string>& drawn, std::string name) : drawn(drawn), name(std::move(name)) {}
+    void Draw(Graphics&, const ScreenProjection&) override { drawn.push_back(name); }
+
+private:
+    std::vector<std::string>& drawn;
+    std::string name;
+};
+
+TEST(RenderSystemTest, RenderersOverTheScreenComeAfterTheInterfaceWhateverTheirOrder) {
+    Engine engine{std::make_unique<HeadlessBackend>()};
+    auto* eye = GameObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->AddComponent<Camera>();
+    std::vector<std::string> drawn;
+    auto* held = GameObject::Create("held")->AddComponent<NamedRenderer>(drawn, "held");
+    held->overScreen = true;
+    held->sortingOrder = -5;
+    GameObject::Create("board")->AddComponent<NamedRenderer>(drawn, "board")->sortingOrder = 10;
+    auto& system = engine.System<RenderSystem>();
+    auto screen = system.onDrawScreen.Add([&](Graphics&) { drawn.push_back("interface"); });
+    engine.Step();
+    NullGraphics graphics;
+    system.Draw(graphics);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"board", "interface", "held"}));
+}
 
 TEST(RenderSystemTest, HeadlessRunsRenderersWithoutDisplayAndForgetsDestroyedOnes) {
     Engine engine{std::make_unique<HeadlessBackend>()};

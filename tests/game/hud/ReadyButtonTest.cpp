@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/OpenPanel.h"
 #include "game/input/ReadyButtonController.h"
 
 using namespace tf;
@@ -54,6 +55,25 @@ TEST_F(ReadyButtonTest, HiddenForTheCombatAndBackForTheNextRound) {
     WaitForTurn();
     EXPECT_EQ(Match().TurnActiveUser, User::Player);
     EXPECT_TRUE(ButtonShown());
+}
+
+TEST_F(ReadyButtonTest, HiddenBehindAPanelAndOnceTheMatchIsDecided) {
+    WaitForTurn();
+    ASSERT_TRUE(ButtonShown());
+    tf::testing::OpenPanel panel;
+    panel.SetOpen(true);
+    engine.Step();
+    EXPECT_FALSE(ButtonShown()) << "behind the panel";
+    panel.SetOpen(false);
+    engine.Step();
+    EXPECT_TRUE(ButtonShown());
+
+    PlayToDecision(User::Player, true);
+    ASSERT_TRUE(Match().IsMatchOver());
+    StepWhile([this] { return overlays->IsThereOverlayActive(false); });
+    engine.Step();
+    EXPECT_EQ(victory->displays, 1);
+    EXPECT_FALSE(ButtonShown()) << "no Ready behind the victory card";
 }
 
 } // namespace

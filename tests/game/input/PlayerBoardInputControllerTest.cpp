@@ -1,4 +1,7 @@
+#include "engine/render/Renderer.h"
+
 #include "InputTestScene.h"
+#include <algorithm>
 
 #include "game/arena/ArenaController.h"
 #include "game/gears/MultiplierGearController.h"
@@ -129,6 +132,28 @@ TEST_F(PlayerBoardInputTest, AGearIsLiftedOnlyOnTheTurnAndNeverLostWhenTheTurnPa
     engine.Step();
     Drag(ScreenOf(Cell{4, 2}), ScreenOf(Cell{0, 0}));
     EXPECT_EQ(At({4, 2}), &soldier) << "the opponent's turn takes no input";
+}
+
+TEST_F(PlayerBoardInputTest, AGearInTheHandIsDrawnOverTheInterface) {
+    StartMatch();
+    auto& soldier = Put<SpawnerGearController>(*board, "spawner_gear_soldier", 4, 2);
+    auto overScreen = [&] {
+        auto renderers = soldier.GetGameObject().GetComponentsInChildren<engine::Renderer>(true);
+        EXPECT_FALSE(renderers.empty());
+        return std::all_of(renderers.begin(), renderers.end(), [](auto* r) { return r->overScreen; });
+    };
+    EXPECT_FALSE(overScreen());
+    engine.input.QueuePress(ScreenOf(Cell{4, 2}));
+    engine.Step();
+    engine.input.QueueMove(ScreenOf(Cell{0, 0}));
+    engine.Step();
+    EXPECT_TRUE(overScreen()) << "over the turn banner while dragged";
+    engine.input.QueueRelease(ScreenOf(Cell{0, 0}));
+    engine.Step();
+    EXPECT_EQ(At({0, 0}), &soldier);
+    auto renderers = soldier.GetGameObject().GetComponentsInChildren<engine::Renderer>(true);
+    EXPECT_TRUE(std::none_of(renderers.begin(), renderers.end(), [](auto* r) { return r->overScreen; }))
+        << "back under the interface once put down";
 }
 
 TEST_F(PlayerBoardInputTest, AnOpenPanelPutsALiftedGearBack) {
