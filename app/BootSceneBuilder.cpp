@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/boot/BootLoader.h"
 #include "game/art/Art.h"
+#include "game/match/AbandonedMatch.h"
 
 namespace tf::app {
 
@@ -15,6 +16,8 @@ void RegisterBootScene(engine::SceneManager& scenes) {
 
 void BuildBootScene() {
     BuildBackdrop();
+    // A match the game was closed in is lost; the start opens the menu, not a fresh battle.
+    AbandonedMatch::Settle();
     engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 

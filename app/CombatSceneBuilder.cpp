@@ -12,6 +12,7 @@
 #include "framework/camera/CameraController.h"
 #include "framework/contextui/ContextUIController.h"
 #include "framework/contextui/ContextUITemplates.h"
+#include "framework/ui/PanelLayouts.h"
 #include "framework/ui/UIBuilder.h"
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
@@ -30,6 +31,7 @@
 #include "game/input/GearHolderContextUI.h"
 #include "game/input/PlayerBoardInputController.h"
 #include "game/input/TouchArea.h"
+#include "game/match/AbandonedMatch.h"
 #include "game/opponent/EnemyBoardInputController.h"
 #include "game/units/UnitTemplates.h"
 
@@ -181,8 +183,13 @@ void BuildCombatScene(const BoardPlayers& players) {
 
         // The context widgets the scene's objects ask for: floating texts, hit-point bars and gear panels.
         GameObject::Create("ContextUIController")->AddComponent<ContextUIController>();
+        GameObject::Create("AbandonedMatch")->AddComponent<AbandonedMatch>();
+        engine::Canvas& canvas = *UIBuilder::RootCanvas();
         // After the scene controller, so the overlays' handlers run after its own.
-        BuildMatchInterface(*UIBuilder::RootCanvas());
+        BuildMatchInterface(canvas);
+        // Reached from the pause panel; the settings' own open button is the menu's.
+        PanelLayouts::BuildSettingsPanel(canvas)->SettingsHUDButton->GetGameObject().SetActive(false);
+        PanelLayouts::BuildYesNoPanel(canvas);
     }
     for (GearHolderContextUI* panel : holderPanels)
         if (panel) panel->Setup(*panel->GearHolder);

@@ -17,6 +17,8 @@ void Input::BeginFrame() {
         f.began = f.moved = false;
     }
     primaryDown = primaryUp = false;
+    back = backQueued;
+    backQueued = false;
     for (const auto& e : queued) {
         Finger* f = FindFinger(e.fingerId);
         switch (e.type) {

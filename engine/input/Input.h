@@ -32,6 +32,8 @@ public:
     void QueueMove(Vec2 p, int finger = 0) { Queue({PointerEvent::Type::Move, finger, p}); }
     void QueueRelease(Vec2 p, int finger = 0) { Queue({PointerEvent::Type::Release, finger, p}); }
     void QueueScroll(float amount) { scrollQueued += amount; }
+    // The platform's way back: a phone's back button, Escape, the mouse's right or back button.
+    void QueueBack() { backQueued = true; }
 
     // Called once at the start of each frame.
     void BeginFrame();
@@ -46,6 +48,7 @@ public:
     bool GetPointerUp() const { return primaryUp; }
     Vec2 PointerPosition() const { return primaryPosition; }
     float ScrollDelta() const { return scroll; }
+    bool GetBackDown() const { return back; }
 
 private:
     struct Finger {
@@ -62,6 +65,7 @@ private:
     bool primaryDown = false, primaryHeld = false, primaryUp = false;
     Vec2 primaryPosition;
     float scroll = 0, scrollQueued = 0;
+    bool back = false, backQueued = false;
 };
 
 } // namespace tf::engine

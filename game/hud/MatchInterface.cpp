@@ -10,13 +10,16 @@
 #include "engine/ui/Text.h"
 #include "framework/core/AutoDestroy.h"
 #include "framework/localization/LocalizedLabel.h"
+#include "framework/ui/PanelLayouts.h"
 #include "framework/ui/UIArt.h"
 #include "framework/ui/UIBuilder.h"
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
 #include "game/config/GameConfig.h"
 #include "game/hud/GearInfoContextUI.h"
+#include "game/hud/GearInspector.h"
 #include "game/hud/GearMultInfoContextUI.h"
+#include "game/hud/PausePanel.h"
 #include "game/input/ReadyButtonController.h"
 #include "game/overlays/MatchOverlays.h"
 #include "game/overlays/StarSparkle.h"
@@ -129,7 +132,7 @@ std::vector<engine::Ref<GameObject>> Stars(Transform& row, float direction, Colo
 }
 
 Text* TurnCounter(const std::string& name, Transform& row, float x, Color side) {
-    Text* label = UIBuilder::Label(name, row, kCentre, {150, 64}, {x, 0}, "", 46, side);
+    Text* label = UIBuilder::Label(name, row, kCentre, {180, 64}, {x, 0}, "", 36, side);
     label->bold = true;
     label->wrap = false;
     return label;
@@ -187,8 +190,11 @@ MatchInterface ReadyButton(Transform& parent) {
         caption->fontSize = 46;
         caption->GetRectTransform().SetAnchoredPosition({0, 18});
     }
-    Text* reward = Title("CogReward", b, {0, -34}, "", 32, Palette::kGold);
-    reward->GetRectTransform().SetSize({kReadyButtonSize.x, 44});
+    Text* reward = Title("CogReward", b, {14, -34}, "", 32, Palette::kGold);
+    reward->GetRectTransform().SetSize({kReadyButtonSize.x - 60, 44});
+    // The cogs the turn's end brings, with the cog that says so.
+    Picture("Cog", b, kCentre, {36, 36}, {-44, -34}, Color::White(), Art::Get("icon_cog"))->preserveAspect =
+        true;
     auto* ready = holder->GetGameObject().AddComponent<ReadyButtonController>();
     ready->Button = button;
     ready->CogRewardLabel = reward;
@@ -283,13 +289,16 @@ GameObject* MakeGearInfo() {
 
 GameObject* MakeGearMultInfo() {
     GameObject* container = nullptr;
-    Vec2 size{56, 56};
+    Vec2 size{150, 44};
     GameObject* root = WidgetRoot(kGearMultInfoId, size, container);
     auto* widget = root->AddComponent<GearMultInfoContextUI>();
     widget->Container = container;
+    // A word, not a bare mark: the multiplier touches no gear.
     auto* warning = Picture("WarningContainer", container->GetTransform(), kCentre, size, {}, Color::White(),
-                            UIArt::Disc(size.x, Palette::kWarning, kInk, 4));
-    PillText(warning->GetTransform(), size, 40)->text = "!";
+                            UIArt::Rounded(size, size.y / 2, Palette::kWarning, kInk, 3));
+    PillText(warning->GetTransform(), size, 26)
+        ->GetGameObject()
+        .AddComponent<LocalizedLabel>("UI.NotConnected");
     widget->WarningContainer = &warning->GetGameObject();
     return root;
 }
@@ -307,6 +316,53 @@ GameObject* MakeStarVFX() {
     timer->disableInsteadOfDestroy = true;
     timer->destroyAfter = StarSparkle::kTime;
     return root;
+}
+
+// A button whose caption follows the language.
+engine::Button* LocalizedButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at,
+                                const char* key, Color fill) {
+    engine::Button* button = UIBuilder::Button(name, parent, anchor, size, at, "", fill);
+    if (auto* caption = button->GetComponentInChildren<Text>())
+        caption->GetGameObject().AddComponent<LocalizedLabel>(key);
+    return button;
+}
+
+// The card a tap on a gear opens, over the middle of the screen; it takes no presses.
+void InspectCard(Transform& parent) {
+    Vec2 size{940, 300};
+    auto* card = Picture("GearInspector", parent, kCentre, size, {}, Color::White(),
+                         UIArt::Rounded(size, 36, kInk.WithAlpha(0.92f), Palette::kBrass, 4));
+    auto* inspector = card->GetGameObject().AddComponent<GearInspector>();
+    Transform& t = card->GetTransform();
+    inspector->Card = &card->GetGameObject();
+    inspector->Title =
+        UIBuilder::Label("Title", t, {0.5f, 1}, {size.x - 60, 80}, {0, -24}, "", 48, Palette::kGold);
+    inspector->Title->bold = true;
+    inspector->Description =
+        UIBuilder::Label("Description", t, {0.5f, 0}, {size.x - 80, size.y - 120}, {0, 24}, "", 36);
+}
+
+void PauseMenu(engine::Canvas& canvas) {
+    Vec2 size{760, 820};
+    PanelLayouts::Frame frame = PanelLayouts::BuildFrame(canvas, "PausePanel", {.size = size});
+    auto* panel = frame.root->AddComponent<PausePanel>();
+    panel->Container = frame.container;
+    Transform& card = *frame.card;
+    Text* title =
+        UIBuilder::Label("Title", card, {0.5f, 1}, {size.x - 80, 120}, {0, -40}, "", 72, Palette::kGold);
+    title->bold = true;
+    title->GetGameObject().AddComponent<LocalizedLabel>("UI.Paused");
+    Vec2 button{560, 130};
+    panel->ResumeButton =
+        LocalizedButton("ResumeButton", card, {0.5f, 1}, button, {0, -220}, "UI.Resume", Palette::kPlayer);
+    panel->SettingsButton = LocalizedButton("SettingsButton", card, {0.5f, 1}, button, {0, -390},
+                                            "UI.Settings", Palette::Shade(Palette::kPlayer, -0.45f));
+    panel->LeaveButton = LocalizedButton("LeaveButton", card, {0.5f, 1}, button, {0, -600}, "UI.LeaveMatch",
+                                         Palette::kOpponent);
+    // Bottom left, across from the ready button; it stays while the panel is closed.
+    panel->PauseButton = UIBuilder::Button("PauseButton", frame.root->GetTransform(), {0, 0}, {110, 110},
+                                           {16, 16}, "II", Palette::Shade(Palette::kPlayer, -0.45f));
+    panel->PauseButton->GetTransform().SetAsFirstSibling();
 }
 
 } // namespace
@@ -332,6 +388,8 @@ MatchInterface BuildMatchInterface(engine::Canvas& canvas) {
     MatchInterface built = ReadyButton(hud->GetTransform());
     SuddenDeath(hud->GetTransform(), *overlays);
     Overlays(*overlays);
+    InspectCard(root);
+    PauseMenu(canvas);
     built.Overlays = overlays;
     return built;
 }

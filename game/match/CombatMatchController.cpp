@@ -60,6 +60,12 @@ void CombatMatchController::ForceWin(User user) {
     WinRounds[user] += Config().Rounds;
 }
 
+void CombatMatchController::Forfeit(User user) {
+    if (IsMatchOver()) return;
+    ForceWin(Other(user));
+    onMatchEnd.Raise(GetMatchWinner());
+}
+
 int CombatMatchController::GetTurnCount(User user) const {
     return Read(PlayedTurns, user);
 }

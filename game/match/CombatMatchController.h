@@ -47,6 +47,9 @@ public:
     void EndCombat(User winner);
     // Enough round wins for the next EndCombat to end the match; raises nothing.
     void ForceWin(User user);
+    // The side leaves the match, which the other side wins at once; raises the match end. Ignored
+    // once the match is over.
+    void Forfeit(User user);
 
     int GetTurnCount(User user) const;
     int GetWonRoundCount(User user) const;

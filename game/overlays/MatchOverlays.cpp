@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/camera/InputUtils.h"
 #include "framework/core/VFXConfig.h"
+#include "framework/data/DataLoader.h"
 #include "framework/format/ConversionUtils.h"
 #include "framework/localization/LocalizedLabel.h"
 #include "framework/ui/IGamePanelController.h"
@@ -132,7 +133,11 @@ void MatchOverlays::OnTurnStart() {
     int turns = GameConfig::Get().GetTurnsForArena(ArenaController::Instance().ArenaIndex());
     // The side's turn under way or next; a side done with the round stays at its last one.
     auto counter = [&](User user) {
-        return fmt::format("{}/{}", std::min(match.GetTurnCount(user) + 1, turns), turns);
+        std::string turn = std::to_string(std::min(match.GetTurnCount(user) + 1, turns));
+        std::string text;
+        if (!DataLoader::Instance().TryGetLocalized("UI.TurnCounter", text, turn, turns))
+            text = fmt::format("{}/{}", turn, turns);
+        return text;
     };
     SetText(PlayerTurnCount, counter(User::Player));
     SetText(OpponentTurnCount, counter(User::Opponent));
@@ -236,6 +241,16 @@ void MatchOverlays::DisplayMatchOver() {
     else
         engine::Log::Error("No {} screen to open at the end of the match", lost ? "defeat" : "victory");
     engine::Haptics::Heavy();
+}
+
+void MatchOverlays::Forfeit() {
+    auto& match = CombatMatchController::Instance();
+    if (match.IsMatchOver()) return;
+    overlayQueue.clear();
+    Cleanup();
+    Utils::SetInputState(true);
+    match.Forfeit(User::Player);
+    DisplayMatchOver();
 }
 
 void MatchOverlays::Cleanup() {

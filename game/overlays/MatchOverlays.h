@@ -75,6 +75,8 @@ public:
     void SetStarScore(const std::vector<engine::Ref<engine::GameObject>>& stars, int wins);
     void AnimateRoundOver();
     void DisplayMatchOver();
+    // The player leaves the match: what was queued goes, the opponent wins and the defeat opens.
+    void Forfeit();
     void Cleanup();
     void DisableStars();
 

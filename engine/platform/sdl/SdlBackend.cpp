@@ -94,22 +94,18 @@ std::unique_ptr<AudioOutput> SdlBackend::OpenAudioOutput() {
 
 double SdlBackend::NextFrameTime(Engine& engine) {
     if (options.fixedFrameTime > 0) return options.fixedFrameTime;
-    int target = engine.time.targetFrameRate;
-    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (lastCounter == 0) {
-        lastCounter = SDL_GetPerformanceCounter();
-        return target > 0 ? 1.0 / target : 1.0 / 60.0;
-    }
+    // Hidden or in the background nobody sees the frames: a few a second keep the game going.
+    if (engine.IsPaused()) return pacer.Pace(1.0 / kIdleFrameRate);
     SDL_RendererInfo info{};
     bool vsynced = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) / frequency;
-    // Without vsync, hold the frame rate the game asked for instead of spinning.
-    if (!vsynced && target > 0 && elapsed < 1.0 / target) {
-        SDL_Delay(static_cast<Uint32>((1.0 / target - elapsed) * 1000.0));
-        elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter) / frequency;
-    }
-    lastCounter = SDL_GetPerformanceCounter();
-    return elapsed;
+    int target = engine.time.targetFrameRate;
+    if (target <= 0) return pacer.Elapsed();
+    double period = 1.0 / target;
+    // With vsync the display's refresh paces the frames, if it really waited (virtual displays
+    // claim vsync and wait for nothing); else the frame rate the game asked for.
+    constexpr double kWaitedShare = 0.75;
+    if (vsynced && pacer.SinceLast() >= kWaitedShare * period) return pacer.Elapsed();
+    return pacer.Pace(period);
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
@@ -121,10 +117,12 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
         engine.SetFocused(false);
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
         engine.SetPaused(true);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
         engine.SetPaused(false);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -4,6 +4,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/Picture.h"
 #include "engine/runtime/Backend.h"
+#include "engine/time/FramePacer.h"
 
 #include <SDL.h>
 
@@ -40,6 +41,9 @@ struct SdlBackendOptions {
 // focus and minimising as the engine's focus and pause, closing as a quit.
 class SdlBackend final : public Backend {
 public:
+    // Frames a second while the window is hidden or minimised.
+    static constexpr int kIdleFrameRate = 10;
+
     // Null, with the reason logged, when no window or renderer can be had.
     static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options = {});
     ~SdlBackend() override;
@@ -71,7 +75,7 @@ private:
     Letterbox view;
     Vec2 outputSize;
     Vec2 outputPerWindow{1, 1};
-    uint64_t lastCounter = 0;
+    FramePacer pacer;
 };
 
 } // namespace tf::engine

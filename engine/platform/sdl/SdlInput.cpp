@@ -32,7 +32,18 @@ bool SdlInput::Handle(const SDL_Event& e, Input& input, const Letterbox& view, V
     };
 
     switch (e.type) {
+    case SDL_KEYDOWN:
+        if (e.key.repeat || (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK))
+            return false;
+        input.QueueBack();
+        return true;
     case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID &&
+            (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_X1)) {
+            input.QueueBack();
+            return true;
+        }
+        [[fallthrough]];
     case SDL_MOUSEBUTTONUP: {
         // Touches arrive as finger events; their mouse copies would press twice.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;

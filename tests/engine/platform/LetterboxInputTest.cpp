@@ -77,6 +77,39 @@ TEST_F(SdlInputTest, MouseIsFingerZeroInViewPixelsFromTheBottomLeft) {
     EXPECT_EQ(input.PointerPosition(), (Vec2{270, 480}));
 }
 
+TEST_F(SdlInputTest, EscapeThePhonesBackAndTheMouseBackButtonsAskToGoBackOnce) {
+    auto key = [](SDL_Keycode code, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        e.key.repeat = repeat;
+        return e;
+    };
+    auto button = [](Uint8 which) {
+        SDL_Event e = Mouse(SDL_MOUSEBUTTONDOWN, 540, 480);
+        e.button.button = which;
+        return e;
+    };
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        bool back;
+    };
+    for (const Case& c : {Case{"escape", key(SDLK_ESCAPE), true}, Case{"phone back", key(SDLK_AC_BACK), true},
+                          Case{"right button", button(SDL_BUTTON_RIGHT), true},
+                          Case{"back button", button(SDL_BUTTON_X1), true},
+                          Case{"held escape repeating", key(SDLK_ESCAPE, true), false},
+                          Case{"another key", key(SDLK_SPACE), false}}) {
+        SCOPED_TRACE(c.name);
+        Send(c.event);
+        input.BeginFrame();
+        EXPECT_EQ(input.GetBackDown(), c.back);
+        EXPECT_FALSE(input.GetPointerDown()) << "no press for the game";
+        input.BeginFrame();
+        EXPECT_FALSE(input.GetBackDown()) << "for one frame";
+    }
+}
+
 TEST_F(SdlInputTest, PressInTheBarMapsOutsideTheView) {
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 480));
     input.BeginFrame();

@@ -25,8 +25,8 @@ TEST_F(MatchOverlaysTest, FirstRoundAnnouncesTheRoundWithInputOffThenHoldsThePla
     EXPECT_FALSE(InputOn());
     EXPECT_TRUE(overlays->IsThereOverlayActive(false));
     EXPECT_TRUE(overlays->IsThereOverlayActive(true));
-    EXPECT_EQ(overlays->PlayerTurnCount->text, "1/2");
-    EXPECT_EQ(overlays->OpponentTurnCount->text, "1/2");
+    EXPECT_EQ(overlays->PlayerTurnCount->text, "Turn 1/2");
+    EXPECT_EQ(overlays->OpponentTurnCount->text, "Turn 1/2");
     EXPECT_FALSE(Shown(overlays->PlayerCombackBonusOverlay)) << "the first round carries no bonus";
     EXPECT_FALSE(Shown(overlays->OpponentCombackBonusOverlay));
     EXPECT_EQ(Haptics::PulseCount(HapticImpulse::Heavy), 1);
@@ -51,8 +51,8 @@ TEST_F(MatchOverlaysTest, EachTurnReleasesTheHeldBannerOfThePreviousOne) {
 
     Match().EndTurn(User::Player);
     EXPECT_FALSE(Shown(overlays->PlayerTurnOverlay)) << "gone within the same call";
-    EXPECT_EQ(overlays->PlayerTurnCount->text, "2/2");
-    EXPECT_EQ(overlays->OpponentTurnCount->text, "1/2");
+    EXPECT_EQ(overlays->PlayerTurnCount->text, "Turn 2/2");
+    EXPECT_EQ(overlays->OpponentTurnCount->text, "Turn 1/2");
     engine.Step();
     EXPECT_TRUE(Shown(overlays->OpponentTurnOverlay));
     EXPECT_EQ(overlays->Queue().size(), 1u);
@@ -62,12 +62,12 @@ TEST_F(MatchOverlaysTest, EachTurnReleasesTheHeldBannerOfThePreviousOne) {
     engine.Step();
     EXPECT_FALSE(Shown(overlays->OpponentTurnOverlay));
     EXPECT_TRUE(Shown(overlays->PlayerTurnOverlay));
-    EXPECT_EQ(overlays->OpponentTurnCount->text, "2/2");
+    EXPECT_EQ(overlays->OpponentTurnCount->text, "Turn 2/2");
     EXPECT_FALSE(overlays->IsThereOverlayActive(true));
 
     Match().EndTurn(User::Player);
-    EXPECT_EQ(overlays->PlayerTurnCount->text, "2/2") << "done with the round: at its last turn";
-    EXPECT_EQ(overlays->OpponentTurnCount->text, "2/2");
+    EXPECT_EQ(overlays->PlayerTurnCount->text, "Turn 2/2") << "done with the round: at its last turn";
+    EXPECT_EQ(overlays->OpponentTurnCount->text, "Turn 2/2");
 }
 
 TEST_F(MatchOverlaysTest, CombatOverlayStopsTheSuddenDeathTimerWithInputOffThenTheCountdownRuns) {

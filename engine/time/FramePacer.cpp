@@ -1,0 +1,35 @@
+#include "engine/time/FramePacer.h"
+
+#include <thread>
+
+namespace tf::engine {
+
+double FramePacer::Pace(double periodSeconds) {
+    auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(periodSeconds));
+    Clock::time_point now = Clock::now();
+    if (last == Clock::time_point{}) {
+        last = now;
+        deadline = now;
+        return periodSeconds;
+    }
+    deadline += period;
+    // Behind by more than a frame (a load, a stall): start counting again from now.
+    if (deadline + period < now) deadline = now;
+    std::this_thread::sleep_until(deadline);
+    return Elapsed();
+}
+
+double FramePacer::Elapsed() {
+    Clock::time_point now = Clock::now();
+    if (last == Clock::time_point{}) last = now;
+    double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    return seconds;
+}
+
+double FramePacer::SinceLast() const {
+    if (last == Clock::time_point{}) return 0;
+    return std::chrono::duration<double>(Clock::now() - last).count();
+}
+
+} // namespace tf::engine

@@ -1,0 +1,35 @@
+#include "game/match/AbandonedMatch.h"
+
+#include "engine/core/Log.h"
+#include "framework/save/Database.h"
+#include "framework/save/PlayerData.h"
+#include "game/config/GameConfig.h"
+#include "game/match/CombatMatchController.h"
+#include "game/results/LeagueScore.h"
+
+namespace tf {
+
+void AbandonedMatch::Awake() {
+    auto& match = CombatMatchController::Instance();
+    matchStartConnection = match.onMatchStart.Add([] {
+        Database::Instance().SetData(Key, true, true);
+        // On the disk at once: a game killed in the middle of the match never writes again.
+        Database::Instance().ForceWriteSave();
+    });
+    matchEndConnection = match.onMatchEnd.Add([](User) { Database::Instance().SetData(Key, false, true); });
+}
+
+bool AbandonedMatch::Settle() {
+    auto& database = Database::Instance();
+    if (!database.GetData(Key, false)) return false;
+    engine::Log::Info("The last match was left unfinished; it counts as lost");
+    const GameConfig& config = GameConfig::Get();
+    PlayerData::EarnSC(config.SCLose);
+    LeagueScore::Change(-config.LeagueScoreOnLose);
+    database.SetData(Key, false, true);
+    database.SetData(PlayerData::LAST_PLAYED_SCENE, std::string(MenuScene), true);
+    database.ForceWriteSave();
+    return true;
+}
+
+} // namespace tf

@@ -1,0 +1,164 @@
+#include "app/BootSceneBuilder.h"
+#include "app/CombatSceneBuilder.h"
+#include "app/GameServices.h"
+#include "app/MenuSceneBuilder.h"
+#include "app/ResultScreens.h"
+#include "engine/core/Engine.h"
+#include "engine/render/HeadlessBackend.h"
+#include "engine/storage/ScratchFolder.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/boot/BootLoader.h"
+#include "framework/save/Database.h"
+#include "framework/save/PlayerData.h"
+#include "framework/ui/SettingsPanel.h"
+#include "framework/ui/YesNoPanel.h"
+#include "game/config/GameConfig.h"
+#include "game/hud/PausePanel.h"
+#include "game/match/AbandonedMatch.h"
+#include "game/match/CombatMatchController.h"
+#include "game/overlays/MatchOverlays.h"
+#include "game/results/DefeatScreen.h"
+#include "game/results/LeagueScore.h"
+#include "tests/app/AppTestRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tf::app {
+namespace {
+
+// The game as a launch builds it, in a data folder that outlives the engine.
+struct Launch {
+    explicit Launch(const engine::ScratchFolder& folder)
+        : engine(std::make_unique<engine::HeadlessBackend>(),
+                 {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
+        InstallGameServices(engine);
+        RegisterBootScene(engine.scenes);
+        RegisterMenuScene(engine.scenes);
+        RegisterCombatScene(engine);
+        ResultScreens::Install(engine);
+    }
+    // Until the player's first turn, with nothing but the turn banner over the board.
+    void ToThePlayersTurn() {
+        engine.scenes.LoadScene(kCombatScene);
+        for (int i = 0;
+             i < 600 && (!MatchOverlays::Instance() || MatchOverlays::Instance()->IsThereOverlayActive(true));
+             ++i)
+            engine.Step();
+        engine.Step(2);
+    }
+    void Tap(engine::Button& button) {
+        engine::Vec2 at = button.GetComponent<engine::RectTransform>()->WorldRect().Center();
+        engine.input.QueuePress(at);
+        engine.Step();
+        engine.input.QueueRelease(at);
+        engine.Step();
+    }
+    void Back() {
+        engine.input.QueueBack();
+        engine.Step();
+    }
+
+    engine::Engine engine;
+};
+
+TEST(LeavingAMatchTest, BackPausesTheMatchAndBackAgainResumesIt) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder folder;
+    Launch game(folder);
+    game.ToThePlayersTurn();
+    PausePanel* pause = PausePanel::Instance();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->PauseButton->GetGameObject().ActiveInHierarchy()) << "the button is there to press";
+
+    game.Back();
+    EXPECT_TRUE(pause->IsOpen());
+    EXPECT_EQ(engine::Time::TimeScale(), 0) << "the game clock stands still";
+    double before = engine::Time::GameTime();
+    game.engine.Step(30);
+    EXPECT_EQ(engine::Time::GameTime(), before);
+    EXPECT_FALSE(pause->PauseButton->GetGameObject().ActiveInHierarchy());
+
+    game.Tap(*pause->SettingsButton);
+    ASSERT_NE(SettingsPanel::Instance(), nullptr);
+    game.engine.Step(40); // the settings fade in
+    EXPECT_TRUE(SettingsPanel::Instance()->IsOpen());
+    game.Back();
+    EXPECT_FALSE(SettingsPanel::Instance()->IsOpen()) << "back closes what is on top first";
+    EXPECT_TRUE(pause->IsOpen());
+    game.Back();
+    EXPECT_FALSE(pause->IsOpen());
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    game.engine.Step();
+    EXPECT_GT(engine::Time::GameTime(), before);
+
+    game.engine.Step(2);
+    game.Tap(*pause->PauseButton);
+    EXPECT_TRUE(pause->IsOpen()) << "the button does what back does";
+}
+
+TEST(LeavingAMatchTest, LeavingAfterTheQuestionIsADefeat) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder folder;
+    Launch game(folder);
+    game.ToThePlayersTurn();
+    PausePanel* pause = PausePanel::Instance();
+    ASSERT_NE(pause, nullptr);
+    game.Back();
+    game.engine.Step(40);
+    game.Tap(*pause->LeaveButton);
+    YesNoPanel* question = YesNoPanel::Instance();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->IsOpen());
+    EXPECT_EQ(question->Description->text, "Leaving counts as a defeat.");
+    EXPECT_FALSE(CombatMatchController::Instance().IsMatchOver());
+
+    game.engine.Step(40);
+    game.Tap(*question->NoButton);
+    EXPECT_TRUE(pause->IsOpen()) << "no: back to the pause";
+    EXPECT_FALSE(CombatMatchController::Instance().IsMatchOver());
+
+    game.engine.Step(40);
+    game.Tap(*pause->LeaveButton);
+    game.engine.Step(40);
+    game.Tap(*question->YesButton);
+    auto& match = CombatMatchController::Instance();
+    EXPECT_TRUE(match.IsMatchOver());
+    EXPECT_EQ(match.GetMatchWinner(), User::Opponent);
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+    EXPECT_TRUE(DefeatScreen::Instance() && DefeatScreen::Instance()->IsOpen());
+    EXPECT_FALSE(Database::Instance().GetData(AbandonedMatch::Key, true))
+        << "an ended match, not an abandoned one";
+}
+
+TEST(LeavingAMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder folder;
+    {
+        Launch game(folder);
+        Database::Instance().SetData(BootLoader::IntroStoryLoadedKey, true, true); // not the first start
+        game.ToThePlayersTurn(); // and the game is killed here
+    }
+    testing::StartOverAsAFreshProcess();
+    Launch game(folder);
+    int64_t coins = PlayerData::scWallet();
+    int score = LeagueScore::Get();
+    game.engine.scenes.LoadScene(kBootScene);
+    game.engine.Step(10);
+    EXPECT_EQ(game.engine.scenes.ActiveSceneName(), kMenuScene);
+    const GameConfig& config = GameConfig::Get();
+    EXPECT_EQ(PlayerData::scWallet(), coins + config.SCLose) << "paid as a defeat";
+    EXPECT_EQ(LeagueScore::Get(), std::max(0, score - config.LeagueScoreOnLose));
+    EXPECT_FALSE(Database::Instance().GetData(AbandonedMatch::Key, true));
+
+    testing::StartOverAsAFreshProcess();
+    Launch again(folder);
+    again.engine.scenes.LoadScene(kBootScene);
+    again.engine.Step(10);
+    EXPECT_EQ(PlayerData::scWallet(), coins + config.SCLose) << "settled once";
+}
+
+} // namespace
+} // namespace tf::app
