@@ -60,7 +60,7 @@ void GearInspector::Hide() {
 GearController* GearInspector::GearAt(engine::Vec2 screen) {
     if (TouchArea* area = TouchArea::At(screen))
         if (auto* panel = area->GetComponent<GearHolderContextUI>(); panel && panel->GearHolder)
-            return panel->GearHolder->Gear();
+            if (GearController* offer = panel->GearHolder->Gear()) return offer;
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return nullptr;
     // The boards lie in the plane z = 0.

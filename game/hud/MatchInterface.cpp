@@ -330,9 +330,11 @@ engine::Button* LocalizedButton(const std::string& name, Transform& parent, Vec2
 // The card a tap on a gear opens, over the middle of the screen; it takes no presses.
 void InspectCard(Transform& parent) {
     Vec2 size{940, 300};
-    auto* card = Picture("GearInspector", parent, kCentre, size, {}, Color::White(),
+    // The inspector stays on to hear taps; only its card comes and goes.
+    auto* root = UIBuilder::Stretched("GearInspector", parent);
+    auto* inspector = root->GetGameObject().AddComponent<GearInspector>();
+    auto* card = Picture("Card", root->GetTransform(), kCentre, size, {}, Color::White(),
                          UIArt::Rounded(size, 36, kInk.WithAlpha(0.92f), Palette::kBrass, 4));
-    auto* inspector = card->GetGameObject().AddComponent<GearInspector>();
     Transform& t = card->GetTransform();
     inspector->Card = &card->GetGameObject();
     inspector->Title =

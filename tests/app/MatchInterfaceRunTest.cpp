@@ -4,17 +4,23 @@
 #include "app/MenuSceneBuilder.h"
 #include "app/ResultScreens.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/HeadlessBackend.h"
 #include "engine/storage/ScratchFolder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/boot/BootLoader.h"
+#include "framework/localization/LocalizationService.h"
 #include "framework/save/Database.h"
 #include "framework/save/PlayerData.h"
 #include "framework/ui/SettingsPanel.h"
 #include "framework/ui/YesNoPanel.h"
 #include "game/config/GameConfig.h"
+#include "game/gears/TickingGearController.h"
+#include "game/hud/GearInspector.h"
 #include "game/hud/PausePanel.h"
+#include "game/input/GearHolder.h"
+#include "game/input/GearHolderContextUI.h"
 #include "game/match/AbandonedMatch.h"
 #include "game/match/CombatMatchController.h"
 #include "game/overlays/MatchOverlays.h"
@@ -43,9 +49,20 @@ struct Launch {
     // Until the player's first turn, with nothing but the turn banner over the board.
     void ToThePlayersTurn() {
         engine.scenes.LoadScene(kCombatScene);
-        for (int i = 0;
-             i < 600 && (!MatchOverlays::Instance() || MatchOverlays::Instance()->IsThereOverlayActive(true));
-             ++i)
+        auto held = [] {
+            MatchOverlays* overlays = MatchOverlays::Instance();
+            return overlays && !overlays->Queue().empty() && !overlays->IsThereOverlayActive(true);
+        };
+        for (int i = 0; i < 600 && !held(); ++i)
+            engine.Step();
+        ASSERT_TRUE(held()) << "no turn banner after ten seconds";
+        ASSERT_EQ(CombatMatchController::Instance().TurnActiveUser, User::Player);
+        // The view has come down to the boards.
+        auto settled = [] {
+            return std::abs(engine::Camera::Main()->orthographicSize - GameConfig::Get().CameraModeZooms.x) <
+                   1e-3f;
+        };
+        for (int i = 0; i < 600 && !settled(); ++i)
             engine.Step();
         engine.Step(2);
     }
@@ -158,6 +175,64 @@ TEST(LeavingAMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
     again.engine.scenes.LoadScene(kBootScene);
     again.engine.Step(10);
     EXPECT_EQ(PlayerData::scWallet(), coins + config.SCLose) << "settled once";
+}
+
+engine::Vec2 ScreenOf(engine::Vec3 world) {
+    engine::Vec3 at = engine::Camera::Main()->WorldToScreenPoint(world);
+    return {at.x, at.y};
+}
+
+TEST(GearInspectTest, ATapOnAnyGearNamesItAndADragDoesNot) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder folder;
+    Launch game(folder);
+    game.ToThePlayersTurn();
+    GearInspector* inspector = GearInspector::Instance();
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_FALSE(inspector->IsShown());
+
+    auto tap = [&](engine::Vec2 at) {
+        game.engine.input.QueuePress(at);
+        game.engine.Step();
+        game.engine.input.QueueRelease(at);
+        game.engine.Step();
+    };
+    std::vector<engine::Vec2> tickers;
+    for (auto* gear : game.engine.world.FindObjectsOfType<TickingGearController>())
+        tickers.push_back(ScreenOf(gear->GetTransform().Position()));
+    ASSERT_EQ(tickers.size(), 2u) << "one on each board";
+    for (engine::Vec2 at : tickers) {
+        tap(at);
+        ASSERT_TRUE(inspector->IsShown());
+        EXPECT_EQ(inspector->Title->text, "Ticking gear");
+        EXPECT_NE(inspector->Description->text.find("0.4 s"), std::string::npos);
+    }
+
+    // Each holder's offer, named with its level when it has one.
+    for (auto* holder : game.engine.world.FindObjectsOfType<GearHolderContextUI>()) {
+        GearController* offer = holder->GearHolder ? holder->GearHolder->Gear() : nullptr;
+        ASSERT_NE(offer, nullptr);
+        tap(ScreenOf(holder->GetTransform().Position()));
+        ASSERT_TRUE(inspector->IsShown());
+        bool spawner = holder->GearHolder->Id().starts_with("spawner_gear_");
+        EXPECT_NE(inspector->Title->text.find(spawner ? " gear  -  Level 1" : "Multiplier +"),
+                  std::string::npos)
+            << holder->GearHolder->Id() << ": " << inspector->Title->text;
+    }
+
+    LocalizationService::SetCurrentLanguage("fr");
+    tap(tickers[1]);
+    EXPECT_EQ(inspector->Title->text, "Engrenage moteur");
+    LocalizationService::SetCurrentLanguage("en");
+
+    game.engine.input.QueuePress(tickers[0]);
+    game.engine.Step();
+    EXPECT_FALSE(inspector->IsShown()) << "the next press puts the card away";
+    game.engine.input.QueueMove(tickers[0] + engine::Vec2{0, 60});
+    game.engine.Step();
+    game.engine.input.QueueRelease(tickers[0] + engine::Vec2{0, 60});
+    game.engine.Step();
+    EXPECT_FALSE(inspector->IsShown()) << "a drag is no tap";
 }
 
 } // namespace
