@@ -1,4 +1,5 @@
 #include "app/MenuSceneBuilder.h"
+#include "framework/visuals/Pulse.h"
 
 #include "app/BootSceneBuilder.h"
 #include "app/CombatSceneBuilder.h"
@@ -42,6 +43,7 @@ void Title(Transform& canvas) {
                                   Color::White().WithAlpha(0.35f), Art::Get("gear_ticker"));
     gear->preserveAspect = true;
     gear->raycastTarget = false;
+    gear->GetGameObject().AddComponent<StepTurn>(); // the logo ticks like the board's gear
     auto* title = UIBuilder::Label("Title", canvas, {0.5f, 1}, {1000, 170}, {0, -265}, "Tickforge", 140,
                                    Palette::kGold);
     title->bold = true;
@@ -99,6 +101,7 @@ void ArenaCard(Transform& canvas) {
 void BattleButton(Transform& canvas) {
     auto* button = UIBuilder::Button(kBattleButton, canvas, {0.5f, 0}, {640, 220}, {0, 250},
                                      DataLoader::Instance().GetLocalized("UI.Battle"), Palette::kPlayer);
+    button->GetGameObject().AddComponent<Pulse>(); // what to press
     engine::Ref<engine::Button> self(button);
     button->onClick.Add([self] {
         if (!self) return;

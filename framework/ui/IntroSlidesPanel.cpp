@@ -17,6 +17,8 @@ void IntroSlidesPanel::Awake() {
     for (auto& slide : Slides)
         if (slide.Container) slide.Container->SetActive(false);
     index = -1;
+    if (ContinueHint) ContinueHint->SetActive(false);
+    if (SkipButton) skipClick = SkipButton->onClick.Add([this] { Close(); });
 }
 
 void IntroSlidesPanel::Start() {
@@ -66,7 +68,7 @@ void IntroSlidesPanel::ShowNextSlide() {
 }
 
 void IntroSlidesPanel::Update() {
-    if (animating || !engine::Engine::Current().input.GetPointerUp()) return;
+    if (animating || closing || !engine::Engine::Current().input.GetPointerUp()) return;
     Play(DialogSkipSFX);
     if (visibleCharacterCount < TextLength()) {
         visibleCharacterCount = TextLength();
@@ -82,6 +84,9 @@ void IntroSlidesPanel::Update() {
 }
 
 void IntroSlidesPanel::LateUpdate() {
+    // After this frame's tap was taken.
+    bool waiting = !animating && !closing && visibleCharacterCount >= TextLength();
+    if (ContinueHint && ContinueHint->ActiveSelf() != waiting) ContinueHint->SetActive(waiting);
     if (animating || visibleCharacterCount >= TextLength()) return;
     float dt = engine::Time::UnscaledDeltaTime();
     characterTimer += dt;
@@ -98,6 +103,8 @@ void IntroSlidesPanel::LateUpdate() {
 }
 
 void IntroSlidesPanel::Close() {
+    if (closing) return;
+    closing = true;
     animating = true;
     std::string next = NextSceneLoad;
     auto load = [next] { engine::Engine::Current().scenes.LoadScene(next); };

@@ -2,8 +2,10 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "framework/localization/LocalizedLabel.h"
 #include "framework/ui/UIArt.h"
 #include "framework/ui/UIBuilder.h"
+#include "framework/visuals/Pulse.h"
 
 namespace tf {
 
@@ -161,9 +163,19 @@ IntroSlidesPanel* PanelLayouts::BuildIntroSlides(engine::Canvas& canvas, const s
     }
     auto* description =
         UIBuilder::Label("Description", root->GetTransform(), {0.5f, 0}, {940, 420}, {0, 140}, "", 50, kText);
+    auto* hint =
+        UIBuilder::Label("ContinueHint", root->GetTransform(), {0.5f, 0}, {900, 80}, {0, 60}, "", 40, kGold);
+    hint->GetGameObject().AddComponent<LocalizedLabel>("UI.TapToContinue");
+    hint->GetGameObject().AddComponent<Pulse>();
+    auto* skip =
+        UIBuilder::Button("SkipButton", root->GetTransform(), {1, 1}, {220, 100}, {-30, -40}, "", kSteel);
+    if (auto* caption = skip->GetComponentInChildren<engine::Text>())
+        caption->GetGameObject().AddComponent<LocalizedLabel>("UI.Skip");
     auto* panel = root->GetGameObject().AddComponent<IntroSlidesPanel>();
     panel->Slides = std::move(slides);
     panel->Description = description;
+    panel->ContinueHint = &hint->GetGameObject();
+    panel->SkipButton = skip;
     panel->NextSceneLoad = nextScene;
     panel->DialogTypeSFX = "dialog_type";
     panel->NextSlideSFX = "dialog_page";

@@ -1,5 +1,7 @@
 #include "PanelTestScene.h"
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/data/DataLoader.h"
 #include "framework/ui/PanelLayouts.h"
 
@@ -67,6 +69,25 @@ TEST_F(IntroSlidesPanelTest, LastSlideCoversTheScreenAndLoadsTheNextScene) {
     Seconds(1.0f);
     EXPECT_EQ(loaded, -1) << "the cover holds 1.2 s first";
     Seconds(0.3f);
+    EXPECT_EQ(loaded, engine.scenes.IndexOf("Menu_Scene"));
+}
+
+TEST_F(IntroSlidesPanelTest, AWholeTextAsksForTheTapAndSkipGoesStraightOn) {
+    int loaded = -1;
+    engine.scenes.onSceneLoaded.Add([&](int index) { loaded = index; });
+    Seconds(0.55f);
+    EXPECT_FALSE(intro->ContinueHint->ActiveSelf()) << "not while the text is typed";
+    TapAnywhere();
+    EXPECT_TRUE(intro->ContinueHint->ActiveSelf()) << "the whole text waits for the tap";
+    EXPECT_EQ(intro->ContinueHint->GetComponent<engine::Text>()->text, "Tap to continue");
+    TapAnywhere();
+    EXPECT_FALSE(intro->ContinueHint->ActiveSelf()) << "the next slide is typed again";
+    Seconds(0.55f);
+
+    Tap(intro->SkipButton->GetComponent<engine::RectTransform>()->WorldRect().Center());
+    EXPECT_TRUE(intro->IsClosing());
+    EXPECT_EQ(intro->Index(), 1) << "no slide more";
+    Seconds(1.3f);
     EXPECT_EQ(loaded, engine.scenes.IndexOf("Menu_Scene"));
 }
 

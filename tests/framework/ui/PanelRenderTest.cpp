@@ -110,6 +110,23 @@ TEST_F(PanelRenderTest, ScreenBeforeAnyPanelShowsTheBoardAndTheHeadsUpPieces) {
     EXPECT_TRUE(Near(At(shot, BesideCaption(*settings->SettingsHUDButton)), Color::Hex(0x5B6B86), 0.12f));
 }
 
+TEST_F(PanelRenderTest, TheLoadingTextFadesWithItsCover) {
+    LoadingScreen* cover = PanelLayouts::BuildLoadingScreen();
+    auto brightest = [&](const engine::Picture& shot) {
+        float peak = 0;
+        for (float x = 190; x < 350; x += 1)
+            for (float y = 465; y < 495; y += 1)
+                peak = std::max(peak, Brightness(At(shot, {x, y})));
+        return peak;
+    };
+    cover->Fade(true, nullptr, 0.05f, 0);
+    float covered = brightest(Shot("loading-covered.png"));
+    cover->Fade(false, nullptr, 1.3f, 0); // the picture's 40 frames are about half of it
+    float halfway = brightest(Shot("loading-halfway.png"));
+    EXPECT_GT(covered, 0.8f) << "the text reads on the cover";
+    EXPECT_LT(halfway, covered - 0.2f) << "and fades out with it";
+}
+
 TEST_F(PanelRenderTest, ConfirmationPanel) {
     confirmation->Show("Arena Completed!", "You unlocked the Archer. New gears join your holders.", nullptr);
     engine::Picture shot = Shot("ui-confirmation-panel.png");

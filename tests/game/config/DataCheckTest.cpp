@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "from 0 to "
                   "1; 0.85 is used"},
         BreakCase{"TextListTooShort", "Data/Localization/LOCALIZATION_FR.txt", "\n\x1eVOUS", "",
-                  "Data/Localization/LOCALIZATION_FR: 113 texts for 114 keys"}),
+                  "Data/Localization/LOCALIZATION_FR: 114 texts for 115 keys"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // As a spreadsheet program saves them, with a byte-order mark first.
