@@ -1,4 +1,5 @@
 #include "app/MenuSceneBuilder.h"
+#include "engine/time/Time.h"
 #include "framework/visuals/Pulse.h"
 
 #include "app/BootSceneBuilder.h"
@@ -37,6 +38,7 @@ constexpr Color kPill = Color::Hex(0x141821, 0.75f);
 constexpr Color kTrack = Color::Hex(0x1E2430);
 constexpr float kFadeTime = 0.4f;
 constexpr float kFadeDelay = 2;
+constexpr int kIdleFrameRate = 4;
 
 void Title(Transform& canvas) {
     auto* gear = UIBuilder::Image("Gear", canvas, {0.5f, 1}, {360, 360}, {0, -170},
@@ -127,6 +129,8 @@ void RegisterMenuScene(engine::SceneManager& scenes) {
 void BuildMenuScene() {
     BuildBackdrop();
     engine::GameObject::Create("BackgroundAudio")->AddComponent<BackgroundAudio>()->SFX = "menu_music";
+    // Left alone, the menu needs few frames: its gear and button move on, slower.
+    engine::Time::SetIdleFrameRate(kIdleFrameRate);
     engine::Canvas* canvas = UIBuilder::RootCanvas();
     Transform& at = canvas->GetTransform();
     Title(at);

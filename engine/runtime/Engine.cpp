@@ -118,6 +118,7 @@ void Engine::Frame() {
     onEndOfFrame.Raise();
     world.FlushDestroyed();
     if (scenes.HasPendingLoad()) {
+        time.idleFrameRate = 0;
         scenes.ProcessPendingLoad(world);
         time.timeSinceLevelLoad = 0;
     }

@@ -13,8 +13,9 @@ double FramePacer::Pace(double periodSeconds) {
         return periodSeconds;
     }
     deadline += period;
-    // Behind by more than a frame (a load, a stall): start counting again from now.
-    if (deadline + period < now) deadline = now;
+    // A frame or two late, the next ones skip their sleep until the clock is back on time; a stall
+    // (a scene load, a debugger) starts counting again from now instead of racing to catch up.
+    if (deadline + kStall < now) deadline = now;
     std::this_thread::sleep_until(deadline);
     return Elapsed();
 }

@@ -11,6 +11,7 @@ namespace tf::engine {
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kStall{250};
 
     // Sleeps until this frame's deadline; the seconds since the previous call.
     double Pace(double periodSeconds);

@@ -43,5 +43,8 @@ int Time::TargetFrameRate() {
 void Time::SetTargetFrameRate(int fps) {
     Clocks().targetFrameRate = fps;
 }
+void Time::SetIdleFrameRate(int fps) {
+    Clocks().idleFrameRate = fps < 0 ? 0 : fps;
+}
 
 } // namespace tf::engine

@@ -19,6 +19,9 @@ struct TimeState {
     double fixedAccumulator = 0;
     uint64_t frameCount = 0;
     int targetFrameRate = 60;
+    // Frames a second once the player has left the window alone for a while, in a scene where nothing
+    // needs watching; 0: never. Each scene load resets it.
+    int idleFrameRate = 0;
     bool inFixedStep = false;
 };
 
@@ -36,6 +39,7 @@ public:
     static uint64_t FrameCount();
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+    static void SetIdleFrameRate(int fps);
 };
 
 } // namespace tf::engine

@@ -7,6 +7,7 @@
 #include "framework/ui/SettingsPanel.h"
 #include "framework/ui/YesNoPanel.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/CombatScene.h"
 #include "game/overlays/MatchOverlays.h"
 
 namespace tf {
@@ -27,7 +28,9 @@ bool PausePanel::CanPause() const {
 
 void PausePanel::Update() {
     if (PauseButton) {
-        bool shown = CanPause();
+        // Not over the announcements, which take no presses anyway.
+        CombatScene* scene = CombatScene::Current();
+        bool shown = CanPause() && !(scene && scene->IsOverlayActive(true));
         if (PauseButton->GetGameObject().ActiveSelf() != shown) PauseButton->GetGameObject().SetActive(shown);
     }
     if (!engine::Engine::Current().input.GetBackDown()) return;

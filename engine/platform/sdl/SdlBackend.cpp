@@ -96,6 +96,10 @@ double SdlBackend::NextFrameTime(Engine& engine) {
     if (options.fixedFrameTime > 0) return options.fixedFrameTime;
     // Hidden or in the background nobody sees the frames: a few a second keep the game going.
     if (engine.IsPaused()) return pacer.Pace(1.0 / kIdleFrameRate);
+    int idle = engine.time.idleFrameRate;
+    if (idle > 0 &&
+        std::chrono::duration<double>(FramePacer::Clock::now() - lastInput).count() > kQuietSeconds)
+        return pacer.Pace(1.0 / idle);
     SDL_RendererInfo info{};
     bool vsynced = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     int target = engine.time.targetFrameRate;
@@ -136,7 +140,10 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
 void SdlBackend::PollEvents(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (input.Handle(e, engine.input, view, outputSize, outputPerWindow)) continue;
+        if (input.Handle(e, engine.input, view, outputSize, outputPerWindow)) {
+            lastInput = FramePacer::Clock::now();
+            continue;
+        }
         switch (e.type) {
         case SDL_QUIT:
             engine.RequestQuit();

@@ -43,6 +43,8 @@ class SdlBackend final : public Backend {
 public:
     // Frames a second while the window is hidden or minimised.
     static constexpr int kIdleFrameRate = 10;
+    // Seconds without input before a scene that allows it slows to its idle frame rate.
+    static constexpr double kQuietSeconds = 5;
 
     // Null, with the reason logged, when no window or renderer can be had.
     static std::unique_ptr<SdlBackend> Create(const SdlBackendOptions& options = {});
@@ -76,6 +78,7 @@ private:
     Vec2 outputSize;
     Vec2 outputPerWindow{1, 1};
     FramePacer pacer;
+    FramePacer::Clock::time_point lastInput = FramePacer::Clock::now();
 };
 
 } // namespace tf::engine
