@@ -1,5 +1,5 @@
+#include "app/BootSceneBuilder.h"
 #include "app/GameServices.h"
-#include "app/MenuSceneBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/storage/ScratchFolder.h"
@@ -13,8 +13,8 @@ using namespace tf;
 
 namespace {
 
-// The frame clock of a real window: 600 frames of the menu at the game's 60 frames a second, timed
-// from outside. Needs a display (xvfb-run will do); the period is the window's, vsync or not.
+// The frame clock of a real window: 600 frames of the game's backdrop at its 60 frames a second,
+// timed from outside. Needs a display (xvfb-run will do); the period is the window's, vsync or not.
 void BM_WindowFrameClock(benchmark::State& state) {
     constexpr int kFrames = 600;
     engine::SdlBackendOptions options;
@@ -28,8 +28,9 @@ void BM_WindowFrameClock(benchmark::State& state) {
     engine::Engine engine(std::move(window),
                           {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
     app::InstallGameServices(engine);
-    app::RegisterMenuScene(engine.scenes);
-    engine.scenes.LoadScene(app::kMenuScene);
+    // The game's backdrop alone: the clock is measured, not the drawing (the render benchmarks do).
+    engine.scenes.Register("Backdrop", app::BuildBackdrop);
+    engine.scenes.LoadScene("Backdrop");
     engine.Step(30); // the scene loaded and settled
     double periods = 0, worst = 0;
     int runs = 0;

@@ -17,10 +17,17 @@ double FramePacer::Pace(double periodSeconds) {
     // (a scene load, a debugger) starts counting again from now instead of racing to catch up.
     if (deadline + kStall < now) deadline = now;
     std::this_thread::sleep_until(deadline);
-    return Elapsed();
+    return Measure();
 }
 
 double FramePacer::Elapsed() {
+    double seconds = Measure();
+    // The display set this frame's time; pacing goes on from it.
+    deadline = last;
+    return seconds;
+}
+
+double FramePacer::Measure() {
     Clock::time_point now = Clock::now();
     if (last == Clock::time_point{}) last = now;
     double seconds = std::chrono::duration<double>(now - last).count();

@@ -21,6 +21,8 @@ public:
     double SinceLast() const;
 
 private:
+    double Measure();
+
     Clock::time_point last{};
     Clock::time_point deadline{};
 };

@@ -9,6 +9,8 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 namespace tf::engine {
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options) {
@@ -105,10 +107,11 @@ double SdlBackend::NextFrameTime(Engine& engine) {
     int target = engine.time.targetFrameRate;
     if (target <= 0) return pacer.Elapsed();
     double period = 1.0 / target;
-    // With vsync the display's refresh paces the frames, if it really waited (virtual displays
-    // claim vsync and wait for nothing); else the frame rate the game asked for.
-    constexpr double kWaitedShare = 0.75;
-    if (vsynced && pacer.SinceLast() >= kWaitedShare * period) return pacer.Elapsed();
+    // With vsync the display's refresh paces the frames, if it really waited: a frame about one
+    // period long (virtual displays claim vsync and wait for nothing). Else, and after a late frame,
+    // the deadlines of the rate the game asked for.
+    constexpr double kWaitedShare = 0.1;
+    if (vsynced && std::abs(pacer.SinceLast() - period) <= kWaitedShare * period) return pacer.Elapsed();
     return pacer.Pace(period);
 }
 
