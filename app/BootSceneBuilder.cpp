@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/boot/BootLoader.h"
 #include "game/art/Art.h"
-#include "game/match/AbandonedMatch.h"
+#include "game/results/AbandonedMatch.h"
 
 namespace tf::app {
 

@@ -31,8 +31,8 @@
 #include "game/input/GearHolderContextUI.h"
 #include "game/input/PlayerBoardInputController.h"
 #include "game/input/TouchArea.h"
-#include "game/match/AbandonedMatch.h"
 #include "game/opponent/EnemyBoardInputController.h"
+#include "game/results/AbandonedMatch.h"
 #include "game/units/UnitTemplates.h"
 
 #include <memory>

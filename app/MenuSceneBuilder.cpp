@@ -1,6 +1,6 @@
 #include "app/MenuSceneBuilder.h"
 #include "engine/time/Time.h"
-#include "framework/visuals/Pulse.h"
+#include "framework/ui/Pulse.h"
 
 #include "app/BootSceneBuilder.h"
 #include "app/CombatSceneBuilder.h"

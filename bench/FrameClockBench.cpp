@@ -1,7 +1,7 @@
 #include "app/BootSceneBuilder.h"
 #include "app/GameServices.h"
-#include "engine/core/Engine.h"
-#include "engine/render/SdlBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 
 #include <benchmark/benchmark.h>

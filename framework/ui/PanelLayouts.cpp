@@ -3,9 +3,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/localization/LocalizedLabel.h"
+#include "framework/ui/Pulse.h"
 #include "framework/ui/UIArt.h"
 #include "framework/ui/UIBuilder.h"
-#include "framework/visuals/Pulse.h"
 
 namespace tf {
 

@@ -1,7 +1,7 @@
 #include "game/hud/GearInspector.h"
 
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/data/DataLoader.h"
 #include "game/config/UnitData.h"

@@ -1,6 +1,6 @@
 #include "game/hud/PausePanel.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/data/DataLoader.h"
 #include "framework/ui/SceneCache.h"

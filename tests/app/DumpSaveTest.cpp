@@ -1,6 +1,6 @@
 #include "app/Game.h"
-#include "engine/core/Engine.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/save/Database.h"
 #include "tests/app/AppTestRuns.h"

@@ -1,6 +1,6 @@
 #include "app/CombatSceneBuilder.h"
 #include "app/GameServices.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/storage/ScratchFolder.h"
 #include "game/gears/TickingGearController.h"
 #include "game/gears/UserBoardController.h"

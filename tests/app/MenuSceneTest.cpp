@@ -1,9 +1,9 @@
 #include "app/GameServices.h"
 #include "app/MenuSceneBuilder.h"
-#include "engine/core/Engine.h"
-#include "engine/render/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
-#include "framework/visuals/Pulse.h"
+#include "framework/ui/Pulse.h"
 #include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>

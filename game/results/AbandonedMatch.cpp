@@ -1,4 +1,4 @@
-#include "game/match/AbandonedMatch.h"
+#include "game/results/AbandonedMatch.h"
 
 #include "engine/core/Log.h"
 #include "framework/save/Database.h"

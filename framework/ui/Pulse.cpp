@@ -1,4 +1,4 @@
-#include "framework/visuals/Pulse.h"
+#include "framework/ui/Pulse.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
