@@ -5,8 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/runtime/Engine.h"
-#include "engine/ui/Rect.h"
 #include "engine/storage/ScratchFolder.h"
+#include "engine/ui/Rect.h"
 #include "game/combat/CombatPhysics.h"
 #include "game/gears/UserBoardController.h"
 #include "game/input/GearHolder.h"
@@ -18,14 +18,23 @@
 namespace tf::app {
 namespace {
 
-TEST(CombatSceneTest, TheCombatStepsItsPhysicsWithTheCombatSettings) {
-    testing::StartOverAsAFreshProcess();
+// The combat scene as a launch opens it, in a data folder of its own.
+struct CombatRun {
+    CombatRun() {
+        InstallGameServices(engine);
+        RegisterCombatScene(engine);
+        engine.scenes.LoadScene(kCombatScene);
+    }
+    bool fresh = (testing::StartOverAsAFreshProcess(), true);
     engine::ScratchFolder folder;
-    engine::Engine engine(std::make_unique<engine::HeadlessBackend>(),
-                          {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
-    InstallGameServices(engine);
-    RegisterCombatScene(engine);
-    engine.scenes.LoadScene(kCombatScene);
+    engine::Engine engine{
+        std::make_unique<engine::HeadlessBackend>(),
+        engine::EngineConfig{.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}};
+};
+
+TEST(CombatSceneTest, TheCombatStepsItsPhysicsWithTheCombatSettings) {
+    CombatRun run;
+    engine::Engine& engine = run.engine;
     engine.Step(2);
     const auto& settings = engine.System<engine::PhysicsWorld>().CurrentSettings();
     EXPECT_EQ(settings.velocityIterations, kCombatPhysics.velocityIterations);
@@ -41,13 +50,8 @@ engine::Rect OnScreen(const engine::Camera& camera, engine::Vec3 centre, engine:
 }
 
 TEST(CombatSceneTest, TheHoldersAndTheirPricesStandClearOfTheBoardAndOnTheScreen) {
-    testing::StartOverAsAFreshProcess();
-    engine::ScratchFolder folder;
-    engine::Engine engine(std::make_unique<engine::HeadlessBackend>(),
-                          {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
-    InstallGameServices(engine);
-    RegisterCombatScene(engine);
-    engine.scenes.LoadScene(kCombatScene);
+    CombatRun run;
+    engine::Engine& engine = run.engine;
     engine.Step(200); // the first turn, the holders filled and slid in
     auto* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);

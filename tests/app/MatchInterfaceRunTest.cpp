@@ -81,13 +81,22 @@ struct Launch {
     engine::Engine engine;
 };
 
-TEST(LeavingAMatchTest, BackPausesTheMatchAndBackAgainResumesIt) {
-    testing::StartOverAsAFreshProcess();
+// A match at the player's first turn, with its pause.
+class LeavingAMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.ToThePlayersTurn();
+        pause = PausePanel::Instance();
+        ASSERT_NE(pause, nullptr);
+    }
+
+    bool fresh = (testing::StartOverAsAFreshProcess(), true);
     engine::ScratchFolder folder;
-    Launch game(folder);
-    game.ToThePlayersTurn();
-    PausePanel* pause = PausePanel::Instance();
-    ASSERT_NE(pause, nullptr);
+    Launch game{folder};
+    PausePanel* pause = nullptr;
+};
+
+TEST_F(LeavingAMatchTest, BackPausesTheMatchAndBackAgainResumesIt) {
     ASSERT_TRUE(pause->PauseButton->GetGameObject().ActiveInHierarchy()) << "the button is there to press";
 
     game.Back();
@@ -116,13 +125,7 @@ TEST(LeavingAMatchTest, BackPausesTheMatchAndBackAgainResumesIt) {
     EXPECT_TRUE(pause->IsOpen()) << "the button does what back does";
 }
 
-TEST(LeavingAMatchTest, LeavingAfterTheQuestionIsADefeat) {
-    testing::StartOverAsAFreshProcess();
-    engine::ScratchFolder folder;
-    Launch game(folder);
-    game.ToThePlayersTurn();
-    PausePanel* pause = PausePanel::Instance();
-    ASSERT_NE(pause, nullptr);
+TEST_F(LeavingAMatchTest, LeavingAfterTheQuestionIsADefeat) {
     game.Back();
     game.engine.Step(40);
     game.Tap(*pause->LeaveButton);
@@ -150,7 +153,7 @@ TEST(LeavingAMatchTest, LeavingAfterTheQuestionIsADefeat) {
         << "an ended match, not an abandoned one";
 }
 
-TEST(LeavingAMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
+TEST(AbandonedMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
     testing::StartOverAsAFreshProcess();
     engine::ScratchFolder folder;
     {
