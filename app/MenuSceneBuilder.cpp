@@ -2,22 +2,22 @@
 
 #include "app/BootSceneBuilder.h"
 #include "app/CombatSceneBuilder.h"
+#include "app/LeaguePanels.h"
 #include "app/SceneRegistry.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/BackgroundAudio.h"
 #include "framework/boot/Main.h"
-#include "framework/camera/InputUtils.h"
 #include "framework/data/DataLoader.h"
-#include "framework/ui/LoadingScreen.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/UIArt.h"
 #include "framework/ui/UIBuilder.h"
 #include "game/arena/ArenaController.h"
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
-#include "game/results/LeagueScore.h"
+#include "game/leagues/LeaderboardConfig.h"
+#include "game/leagues/LeaderboardController.h"
 
 #include <fmt/format.h>
 
@@ -34,8 +34,6 @@ namespace {
 constexpr Color kCardRim = Color::Hex(0x4B5873);
 constexpr Color kPill = Color::Hex(0x141821, 0.75f);
 constexpr Color kTrack = Color::Hex(0x1E2430);
-constexpr float kFadeTime = 0.4f;
-constexpr float kFadeDelay = 2;
 
 void Title(Transform& canvas) {
     auto* gear = UIBuilder::Image("Gear", canvas, {0.5f, 1}, {360, 360}, {0, -170},
@@ -47,20 +45,26 @@ void Title(Transform& canvas) {
     title->bold = true;
 }
 
-// The pill at the top left, a twin of the wallet's at the top right.
-void LeagueScorePill(Transform& canvas) {
+// The pill at the top left, a twin of the wallet's at the top right: the league's icon and the
+// player's score; it opens the league table.
+void LeaguePill(Transform& canvas) {
     Vec2 size{300, 100};
-    auto* pill = UIBuilder::Image("LeagueScore", canvas, {0, 1}, size, {30, -40}, Color::White(),
+    auto* pill = UIBuilder::Image("LeaguePill", canvas, {0, 1}, size, {30, -40}, Color::White(),
                                   UIArt::Rounded(size, 50, kPill, Color::White().WithAlpha(0.8f), 4));
-    pill->raycastTarget = false;
-    auto* icon = UIBuilder::Image("Icon", pill->GetTransform(), {0, 0.5f}, {76, 76}, {14, 0}, Color::White(),
-                                  Art::Get("icon_arena"));
+    auto& leagues = LeaderboardController::Instance();
+    const LeagueData* league = LeaderboardConfig::Get().GetLeagueData(leagues.CurrentLeaderboard().LeagueId);
+    auto* icon = UIBuilder::Image("Icon", pill->GetTransform(), {0, 0.5f}, {86, 86}, {10, 0}, Color::White(),
+                                  league ? Art::Get(league->Icon) : nullptr);
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     auto* score = UIBuilder::Label("ScoreText", pill->GetTransform(), {1, 0.5f}, {190, 90}, {-20, 0},
-                                   std::to_string(LeagueScore::Get()), 52);
+                                   std::to_string(leagues.CurrentLeaderboard().GetPlayerScore()), 52);
     score->bold = true;
     score->alignment = engine::TextAlignment::Right;
+    auto* button = pill->GetGameObject().AddComponent<engine::Button>();
+    button->onClick.Add([] {
+        if (auto* table = LeaderboardContainer::Instance()) table->Display();
+    });
 }
 
 // The current arena: its icon, number and name, and the wins it takes.
@@ -95,23 +99,16 @@ void ArenaCard(Transform& canvas) {
                      fmt::format("{0} / {1}", progress.ArenaWins(), arena.Wins), 48);
 }
 
-// Covers the screen and opens a match; a second press finds the button switched off.
+// Opens the search for an opponent, which opens the match; a second press finds the button switched off.
 void BattleButton(Transform& canvas) {
     auto* button = UIBuilder::Button(kBattleButton, canvas, {0.5f, 0}, {640, 220}, {0, 250},
                                      DataLoader::Instance().GetLocalized("UI.Battle"), Palette::kPlayer);
     engine::Ref<engine::Button> self(button);
     button->onClick.Add([self] {
-        if (!self) return;
+        MatchStartScreen* search = MatchStartScreen::Instance();
+        if (!self || !search) return;
         self->interactable = false;
-        Utils::SetInputState(false);
-        auto load = [] {
-            Utils::SetInputState(true);
-            engine::Engine::Current().scenes.LoadScene(kCombatScene);
-        };
-        if (LoadingScreen* cover = LoadingScreen::Instance())
-            cover->Fade(true, load, kFadeTime, kFadeDelay);
-        else
-            load();
+        search->Display();
     });
 }
 
@@ -128,13 +125,17 @@ void BuildMenuScene() {
     Transform& at = canvas->GetTransform();
     Title(at);
     ArenaCard(at);
-    LeagueScorePill(at);
+    LeaguePill(at);
     PanelLayouts::BuildWalletHUD(*canvas, Art::Get("icon_soft_currency"));
     BattleButton(at);
     // Its open button goes to the bottom corner: the league score holds the top one.
     SettingsPanel* settings = PanelLayouts::BuildSettingsPanel(*canvas);
     engine::RectTransform::Of(settings->SettingsHUDButton->GetGameObject())
         ->Place({0, 0}, {260, 100}, {30, 40});
+    // The panels over everything else, the promotion over the table.
+    LeaguePanels::BuildMatchStartScreen(*canvas, kCombatScene);
+    LeaguePanels::BuildLeaderboard(*canvas);
+    LeaguePanels::BuildLeagueOverlay(*canvas);
     PanelLayouts::BuildLoadingScreen();
     engine::GameObject::Create("Main")->AddComponent<Main>()->LevelId = kMenuScene;
 }

@@ -5,6 +5,7 @@
 #include "game/art/BoardArt.h"
 #include "game/art/GearArt.h"
 #include "game/art/IconArt.h"
+#include "game/art/LeagueArt.h"
 #include "game/art/UnitArt.h"
 
 #include <algorithm>
@@ -63,6 +64,9 @@ std::function<Picture()> Parametric(std::string_view name) {
         if (auto level = Level(*rest)) return [l = *level] { return GearArt::Gear(GearKind::Spawner, l); };
     if (auto rest = after("gear_multiplier_"))
         if (auto level = Level(*rest)) return [l = *level] { return GearArt::Gear(GearKind::Multiplier, l); };
+    if (auto rest = after("icon_league_"))
+        if (auto tier = Level(*rest); tier && *tier <= LeagueArt::Tiers)
+            return [t = *tier] { return LeagueArt::Badge(t); };
     if (auto rest = after("unit_icon_"))
         if (auto mark = UnitArt::MarkOf(std::string(*rest)); UnitArt::IsType(mark))
             return [mark] { return UnitArt::Icon(mark); };
@@ -106,6 +110,8 @@ std::vector<std::string> Art::Names() {
         names.push_back("gear_spawner_" + std::to_string(level));
         names.push_back("gear_multiplier_" + std::to_string(level));
     }
+    for (int tier = 1; tier <= LeagueArt::Tiers; ++tier)
+        names.push_back("icon_league_" + std::to_string(tier));
     for (const char* side : kSides) {
         names.push_back(std::string("wall_") + side);
         names.push_back(std::string("wall_") + side + "_broken");

@@ -13,7 +13,7 @@ namespace tf {
 //   unit_<type>_<side>, unit_icon_<type>    (type: a roster unit id, or a mark: soldier, archer, shield,
 //                                            staff, axe, spear, hammer, crown)
 //   projectile_arrow, projectile_orb, arrow_indicator
-//   icon_cog, icon_soft_currency, icon_star, icon_arena
+//   icon_cog, icon_soft_currency, icon_star, icon_arena, icon_league_<tier>     (tier: 1 to 7)
 class Art {
 public:
     // Null, with an error logged, for a name not listed above.

@@ -17,6 +17,7 @@
 #include "game/hud/GearInfoContextUI.h"
 #include "game/hud/GearMultInfoContextUI.h"
 #include "game/input/ReadyButtonController.h"
+#include "game/leagues/LeaderboardController.h"
 #include "game/overlays/MatchOverlays.h"
 #include "game/overlays/StarSparkle.h"
 
@@ -144,6 +145,20 @@ void TopRow(Transform& hud, MatchOverlays& overlays) {
         kStarsInset + kStarSpacing * static_cast<float>(GameConfig::Get().Rounds - 1) + kStarSize / 2 + 95;
     overlays.PlayerTurnCount = TurnCounter("PlayerTurnCount", t, -counterX, Palette::kPlayer);
     overlays.OpponentTurnCount = TurnCounter("OpponentTurnCount", t, counterX, Palette::kOpponent);
+}
+
+// The name of the opponent the search found, on a tag under the opponent's end of the top row; none
+// when the match was not opened through the search.
+void OpponentName(Transform& hud) {
+    const auto& found = LeaderboardController::Instance().FoundOpponent;
+    if (!found) return;
+    Vec2 size{420, 56};
+    Image* tag = Picture("OpponentNameTag", hud, {1, 1}, size, {-12, -kTopRowSize.y - 6}, Color::White(),
+                         UIArt::Rounded(size, size.y / 2, kInk.WithAlpha(0.6f), Palette::kOpponent, 3));
+    Text* name = UIBuilder::Label("OpponentName", tag->GetTransform(), kCentre, size - Vec2{24, 0}, {},
+                                  found->Name, 36, Palette::kOpponent);
+    name->bold = true;
+    name->wrap = false;
 }
 
 void SuddenDeath(Transform& parent, MatchOverlays& overlays) {
@@ -317,6 +332,7 @@ MatchInterface BuildMatchInterface(engine::Canvas& canvas) {
     auto* overlaysRoot = UIBuilder::Stretched("MatchOverlays", root);
     auto* overlays = overlaysRoot->GetGameObject().AddComponent<MatchOverlays>();
     TopRow(hud->GetTransform(), *overlays);
+    OpponentName(hud->GetTransform());
     MatchInterface built = ReadyButton(hud->GetTransform());
     SuddenDeath(hud->GetTransform(), *overlays);
     Overlays(*overlays);
