@@ -91,9 +91,12 @@ void LeaderboardController::ChangePlayerScore(int score) {
         engine::Log::Error("The league table has no row of the player");
         return;
     }
+    int from = currentLeaderboard.PlayerPlacement;
     player->Score = std::max(0, player->Score + score);
     UpdateRankings();
     Save();
+    onRankChange.Raise({"score", currentLeaderboard.LeagueId, from, currentLeaderboard.PlayerPlacement,
+                        currentLeaderboard.GetPlayerScore(), score});
 }
 
 void LeaderboardController::SimulateLeagueUpdate() {
@@ -105,6 +108,7 @@ void LeaderboardController::SimulateLeagueUpdate() {
     if (last == -1) return; // the first opening has nothing to drift from
     auto& ranks = currentLeaderboard.Ranks;
     const Rank* player = currentLeaderboard.PlayerRank();
+    int from = currentLeaderboard.PlayerPlacement;
     auto& random = engine::Random::Shared();
     for (size_t k = 0; k < ranks.size(); ++k) {
         if (&ranks[k] == player) continue;
@@ -115,13 +119,18 @@ void LeaderboardController::SimulateLeagueUpdate() {
     }
     UpdateRankings();
     Save();
+    if (currentLeaderboard.PlayerPlacement != from)
+        onRankChange.Raise({"drift", currentLeaderboard.LeagueId, from, currentLeaderboard.PlayerPlacement,
+                            currentLeaderboard.GetPlayerScore(), 0});
 }
 
 bool LeaderboardController::CheckPlayerLeagueUp() {
     if (!currentLeaderboard.IsPlayerFirstPlace()) return false;
     const LeagueData* next = LeaderboardConfig::Get().GetLeagueOffset(currentLeaderboard.LeagueId, 1);
     if (!next) return false;
+    int score = currentLeaderboard.GetPlayerScore();
     GenerateLeaderboard(next->Id);
+    onRankChange.Raise({"promotion", next->Id, 0, currentLeaderboard.PlayerPlacement, 0, -score});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "framework/core/Singleton.h"
 #include "game/leagues/LeaderboardData.h"
 #include "game/leagues/Rank.h"
@@ -8,6 +9,17 @@
 #include <string>
 
 namespace tf {
+
+// A move of the player in the table: by a score change ("score", with the change asked for), by the
+// daily drift ("drift") or by promotion to a new table ("promotion"). Places are 0-based.
+struct RankChange {
+    const char* Reason;
+    std::string LeagueId;
+    int From;
+    int To;
+    int Score;
+    int Delta;
+};
 
 // Owns the player's league table for the whole run. The table is generated on the device, saved under
 // "leaderboard_data" after every change, and moved only by the player's score, a small daily drift of
@@ -20,6 +32,8 @@ public:
     static constexpr const char* LegacyLeagueScoreKey = "league_score";
 
     LeaderboardData& CurrentLeaderboard() { return currentLeaderboard; }
+
+    engine::Event<const RankChange&> onRankChange;
 
     // The opponent the search before a match showed; the combat scene shows its name. Not saved.
     std::optional<Rank> FoundOpponent;
