@@ -51,7 +51,9 @@ engine::Text* Bold(engine::Text* text) {
 
 GameObject* MakeCard() {
     auto* row = GameObject::Create("LeaderboardCard");
-    row->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, kRow);
+    auto* slot = row->AddComponent<engine::RectTransform>();
+    slot->Place({0.5f, 1}, kRow);
+    slot->pivot = {0.5f, 0.5f}; // the block's home is the row's own position, where it drops back to
     auto* card = row->AddComponent<LeaderboardCard>();
     auto* block = UIBuilder::Element("Container", row->GetTransform(), {0.5f, 0.5f}, kRow);
     Transform& at = block->GetTransform();

@@ -12,6 +12,7 @@
 #include "framework/save/SaveNotices.h"
 #include "framework/ui/WalletHUD.h"
 #include "game/config/GameConfig.h"
+#include "game/leagues/LeaderboardController.h"
 #include "tests/app/AppTestRuns.h"
 
 #include <fmt/format.h>
@@ -19,10 +20,12 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -194,6 +197,58 @@ TEST(AutoplayTest, TheSeedOneTraceOfThreeMatchesHasItsPinnedHash) {
     uint64_t hash = Fnv1a(trace);
     EXPECT_EQ(hash, kGoldenTraceHash) << fmt::format(
         "the seed-1 trace changed; if play is meant to change, set kGoldenTraceHash to {:#018x}", hash);
+}
+
+// `tickforge --headless --autoplay --matches 10 --data-dir DIR` from a fresh save: every match goes
+// menu, search, match, result, table and menu, and the save keeps what the table showed.
+TEST(AutoplayTest, TenMatchesThroughTheMenuLeaveTheRewardsInTheSavedLeagueTable) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder data;
+    auto trace = data.path / "trace.jsonl";
+    Options options;
+    options.headless = options.autoplay = true;
+    options.matches = 10;
+    options.trace = trace;
+    engine::EngineConfig config;
+    config.dataDir = data.path;
+    config.resourcesDir = TICKFORGE_TEST_RESOURCES;
+    ASSERT_EQ(RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>()), 0);
+
+    std::ifstream in(trace, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    int matches = 0, score = 0, place = 99;
+    std::optional<std::string> winner; // of the match whose table has not moved yet
+    for (const auto& line : Lines(text.str())) {
+        SCOPED_TRACE(line.dump());
+        if (line["ev"] == "match_end") {
+            EXPECT_FALSE(winner) << "the table moved after the match before";
+            winner = line["winner"];
+            ++matches;
+        } else if (line["ev"] == "rank_change" && line["reason"] == "score") {
+            ASSERT_TRUE(winner) << "a move of the table after each result only";
+            const GameConfig& rewards = GameConfig::Get(); // what the result screen showed
+            int reward = *winner == "player" ? rewards.LeagueScoreOnWin : -rewards.LeagueScoreOnLose;
+            EXPECT_EQ(line["delta"], reward);
+            score = std::max(0, score + reward);
+            EXPECT_EQ(line["score"], score);
+            EXPECT_EQ(line["from"], place);
+            place = line["to"];
+            winner.reset();
+        }
+    }
+    EXPECT_EQ(matches, 10);
+    EXPECT_FALSE(winner) << "the last result moved the table too";
+    in.close();
+
+    Singletons::ResetAllForTests();
+    engine::Engine reader(std::make_unique<engine::HeadlessBackend>(), config);
+    auto saved = Database::Instance().GetData(LeaderboardController::LeaderboardDataKey, LeaderboardData{});
+    ASSERT_EQ(saved.Ranks.size(), 100u);
+    EXPECT_EQ(saved.PlayerPlacement, place);
+    EXPECT_EQ(saved.GetPlayerScore(), score);
+    EXPECT_GT(score, 0);
+    Singletons::ResetAllForTests();
 }
 
 TEST(AutoplayTest, TheFlagsParseAndBadValuesAreRefused) {
