@@ -24,8 +24,8 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kTableCard{960, 1640};
-constexpr Vec2 kView{880, 1110};
+constexpr Vec2 kTableCard{960, 1560};
+constexpr Vec2 kView{880, 990};
 constexpr Vec2 kRow{860, 116};
 constexpr float kRowSpacing = 12;
 constexpr Color kCardRim = Color::Hex(0x4B5873);
@@ -66,7 +66,7 @@ GameObject* MakeCard() {
     card->BaseBacking = &base->GetGameObject();
     card->PlayerBacking = &player->GetGameObject();
     card->RankText =
-        Bold(UIBuilder::Label("RankText", at, {0, 0.5f}, {170, kRow.y}, {24, 0}, "", 50, kMuted));
+        Bold(UIBuilder::Label("RankText", at, {0, 0.5f}, {170, kRow.y}, {24, 0}, "", 46, kMuted));
     card->RankText->alignment = engine::TextAlignment::Left;
     card->NameText = Bold(UIBuilder::Label("NameText", at, {0, 0.5f}, {460, kRow.y}, {200, 0}, "", 46));
     card->NameText->alignment = engine::TextAlignment::Left;
@@ -84,9 +84,9 @@ struct Header {
     engine::Text* name;
 };
 Header LeagueHeader(Transform& card, float top) {
-    Header header{Icon("LeagueIcon", card, {0.5f, 1}, 230, {0, top}), nullptr};
+    Header header{Icon("LeagueIcon", card, {0.5f, 1}, 180, {0, top}), nullptr};
     header.name = Bold(
-        UIBuilder::Label("LeagueName", card, {0.5f, 1}, {860, 90}, {0, top - 235}, "", 64, Palette::kGold));
+        UIBuilder::Label("LeagueName", card, {0.5f, 1}, {860, 90}, {0, top - 182}, "", 60, Palette::kGold));
     return header;
 }
 
@@ -97,8 +97,8 @@ struct Side {
     engine::Text* league;
     engine::Text* score;
 };
-Side SideColumn(const char* name, Transform& parent, float x, Color tint) {
-    auto* column = UIBuilder::Element(name, parent, {0.5f, 0.5f}, {400, 620}, {x, 0});
+Side SideColumn(const char* name, Transform& parent, float x, float y, Color tint) {
+    auto* column = UIBuilder::Element(name, parent, {0.5f, 0.5f}, {400, 620}, {x, y});
     Transform& at = column->GetTransform();
     auto* disc = UIBuilder::Image("Backing", at, {0.5f, 1}, {300, 300}, {0, 0}, Color::White(),
                                   UIArt::Disc(300, Palette::kBackgroundBottom, tint, 8));
@@ -109,8 +109,8 @@ Side SideColumn(const char* name, Transform& parent, float x, Color tint) {
     side.name->wrap = false;
     side.league = UIBuilder::Label("LeagueNameText", at, {0.5f, 1}, {400, 60}, {0, -405}, "", 40, kMuted);
     auto* score = UIBuilder::Element("Score", at, {0.5f, 1}, {400, 80}, {0, -480});
-    Icon("TrophyIcon", score->GetTransform(), {0.5f, 0.5f}, 60, {-60, 0})->sprite = Art::Get("icon_star");
-    side.score = Bold(UIBuilder::Label("ScoreText", score->GetTransform(), {0.5f, 0.5f}, {200, 80}, {50, 0},
+    Icon("TrophyIcon", score->GetTransform(), {0.5f, 0.5f}, 60, {-40, 0})->sprite = Art::Get("icon_star");
+    side.score = Bold(UIBuilder::Label("ScoreText", score->GetTransform(), {0.5f, 0.5f}, {200, 80}, {110, 0},
                                        "", 56, Palette::kGold));
     side.score->alignment = engine::TextAlignment::Left;
     return side;
@@ -122,16 +122,16 @@ LeaderboardContainer* LeaguePanels::BuildLeaderboard(engine::Canvas& canvas) {
     auto& engine = engine::Engine::Current();
     engine.templates.Register(CardId, MakeCard);
     engine::World::Batch batch(engine.world);
-    auto frame = PanelLayouts::BuildFrame(canvas, "LeaderboardContainer",
-                                          {.size = kTableCard, .offset = {0, 20}, .radius = 56, .dim = 0.8f});
+    auto frame = PanelLayouts::BuildFrame(
+        canvas, "LeaderboardContainer", {.size = kTableCard, .offset = {0, -60}, .radius = 56, .dim = 0.8f});
     Transform& card = *frame.card;
     auto* panel = frame.root->AddComponent<LeaderboardContainer>();
     panel->Container = frame.container;
-    Header header = LeagueHeader(card, -30);
+    Header header = LeagueHeader(card, -24);
     panel->LeagueIcon = header.icon;
     panel->LeagueName = header.name;
 
-    auto* view = UIBuilder::Image("Viewport", card, {0.5f, 1}, kView, {0, -370}, Color::White(),
+    auto* view = UIBuilder::Image("Viewport", card, {0.5f, 1}, kView, {0, -352}, Color::White(),
                                   UIArt::Rounded(kView, 36, Color::Hex(0x141821, 0.6f)));
     view->GetGameObject().AddComponent<engine::RectMask>();
     auto* content = UIBuilder::Element("Content", view->GetTransform(), {0.5f, 1}, {kRow.x, kView.y}, {0, 0});
@@ -151,12 +151,12 @@ LeaderboardContainer* LeaguePanels::BuildLeaderboard(engine::Canvas& canvas) {
 
 LeaderboardLeagueOverlay* LeaguePanels::BuildLeagueOverlay(engine::Canvas& canvas) {
     engine::World::Batch batch(engine::Engine::Current().world);
-    Vec2 size{860, 900};
+    Vec2 size{920, 900};
     auto frame = PanelLayouts::BuildFrame(canvas, "LeaderboardLeagueOverlay", {.size = size, .dim = 0.6f});
     Transform& card = *frame.card;
     auto* overlay = frame.root->AddComponent<LeaderboardLeagueOverlay>();
     overlay->Container = frame.container;
-    Bold(UIBuilder::Label("Title", card, {0.5f, 1}, {800, 110}, {0, -50}, Localized("UI.Promoted"), 72,
+    Bold(UIBuilder::Label("Title", card, {0.5f, 1}, {880, 110}, {0, -60}, Localized("UI.Promoted"), 64,
                           Palette::kGain));
     overlay->LeagueIcon = Icon("LeagueIcon", card, {0.5f, 0.5f}, 420, {0, -10});
     overlay->LeagueName =
@@ -167,20 +167,22 @@ LeaderboardLeagueOverlay* LeaguePanels::BuildLeagueOverlay(engine::Canvas& canva
 MatchStartScreen* LeaguePanels::BuildMatchStartScreen(engine::Canvas& canvas, const std::string& loadScene) {
     engine::World::Batch batch(engine::Engine::Current().world);
     auto frame = PanelLayouts::BuildFrame(canvas, "MatchStartScreen",
-                                          {.size = {1000, 1500}, .radius = 56, .dim = 0.85f});
+                                          {.size = {1000, 1300}, .radius = 56, .dim = 0.85f});
     Transform& card = *frame.card;
     auto* screen = frame.root->AddComponent<MatchStartScreen>();
     screen->Container = frame.container;
     screen->LoadSceneName = loadScene;
+    Bold(UIBuilder::Label("Title", card, {0.5f, 1}, {900, 130}, {0, -60}, Localized("UI.Battle"), 100,
+                          Palette::kGold));
 
-    Side player = SideColumn("PlayerSide", card, -240, Palette::kPlayer);
+    Side player = SideColumn("PlayerSide", card, -240, -40, Palette::kPlayer);
     screen->PlayerNameText = player.name;
     screen->PlayerLeagueIcon = player.icon;
     screen->PlayerLeagueNameText = player.league;
     screen->PlayerScoreText = player.score;
-    Bold(UIBuilder::Label("Versus", card, {0.5f, 0.5f}, {160, 120}, {0, 150}, "VS", 80, Color::White()));
+    Bold(UIBuilder::Label("Versus", card, {0.5f, 0.5f}, {160, 120}, {0, 110}, "VS", 80, Color::White()));
 
-    auto* finding = UIBuilder::Element("FindOpponentContainer", card, {0.5f, 0.5f}, {440, 620}, {240, 0});
+    auto* finding = UIBuilder::Element("FindOpponentContainer", card, {0.5f, 0.5f}, {440, 620}, {240, -40});
     Transform& findingAt = finding->GetTransform();
     auto* searching = UIBuilder::Image("Searching", findingAt, {0.5f, 1}, {300, 300}, {0, 0}, Color::White(),
                                        UIArt::Disc(300, Palette::kBackgroundBottom, kMuted, 8));
@@ -192,12 +194,12 @@ MatchStartScreen* LeaguePanels::BuildMatchStartScreen(engine::Canvas& canvas, co
     screen->FindOpponentContainer = &finding->GetGameObject();
 
     auto* found = UIBuilder::Element("OpponentFoundContainer", card, {0.5f, 0.5f}, {440, 620}, {0, 0});
-    Side enemy = SideColumn("EnemySide", found->GetTransform(), 240, Palette::kOpponent);
+    Side enemy = SideColumn("EnemySide", found->GetTransform(), 240, -40, Palette::kOpponent);
     screen->EnemyNameText = enemy.name;
     screen->EnemyLeagueIcon = enemy.icon;
     screen->EnemyLeagueNameText = enemy.league;
     screen->EnemyScoreText = enemy.score;
-    Bold(UIBuilder::Label("FoundText", found->GetTransform(), {0.5f, 0.5f}, {900, 100}, {0, -560},
+    Bold(UIBuilder::Label("FoundText", found->GetTransform(), {0.5f, 0.5f}, {900, 100}, {0, -470},
                           Localized("UI.OpponentFound"), 66, Palette::kGain));
     screen->OpponentFoundContainer = &found->GetGameObject();
     return screen;

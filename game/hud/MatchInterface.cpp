@@ -21,6 +21,7 @@
 #include "game/overlays/MatchOverlays.h"
 #include "game/overlays/StarSparkle.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tf {
@@ -147,16 +148,20 @@ void TopRow(Transform& hud, MatchOverlays& overlays) {
     overlays.OpponentTurnCount = TurnCounter("OpponentTurnCount", t, counterX, Palette::kOpponent);
 }
 
-// The name of the opponent the search found, on a tag under the opponent's end of the top row; none
-// when the match was not opened through the search.
+// The name of the opponent the search found, on a tag under the opponent's end of the top row, clear
+// of the sudden-death countdown; none when the match was not opened through the search.
 void OpponentName(Transform& hud) {
+    // Asked only when there is a table: making one would draw names from the match's random numbers.
+    if (!LeaderboardController::Exists()) return;
     const auto& found = LeaderboardController::Instance().FoundOpponent;
     if (!found) return;
-    Vec2 size{420, 56};
+    Vec2 size{330, 52};
     Image* tag = Picture("OpponentNameTag", hud, {1, 1}, size, {-12, -kTopRowSize.y - 6}, Color::White(),
                          UIArt::Rounded(size, size.y / 2, kInk.WithAlpha(0.6f), Palette::kOpponent, 3));
-    Text* name = UIBuilder::Label("OpponentName", tag->GetTransform(), kCentre, size - Vec2{24, 0}, {},
-                                  found->Name, 36, Palette::kOpponent);
+    // Long names get smaller letters rather than run out of the tag.
+    float fontSize = std::min(32.0f, 540.0f / static_cast<float>(std::max<size_t>(found->Name.size(), 1)));
+    Text* name = UIBuilder::Label("OpponentName", tag->GetTransform(), kCentre, size - Vec2{20, 0}, {},
+                                  found->Name, fontSize, Palette::kOpponent);
     name->bold = true;
     name->wrap = false;
 }

@@ -89,7 +89,10 @@ engine::Vec3 LeaderboardContainer::GetCenteredPosition() {
     if (auto* layout = content->GetComponent<engine::LayoutGroup>()) layout->Apply();
     // The content hangs from the top of the view by its top edge; the row's local place is from there.
     float rowCentre = row->GetTransform().LocalPosition().y + (0.5f - row->pivot.y) * row->Size().y;
-    return {now.x, -view->Size().y / 2 - rowCentre, 0};
+    float centred = -view->Size().y / 2 - rowCentre;
+    // Near either end of the table the list stops at that end rather than show the space beyond it.
+    float furthest = std::max(0.0f, content->Size().y - view->Size().y);
+    return {now.x, std::clamp(centred, 0.0f, furthest), 0};
 }
 
 void LeaderboardContainer::SetContentY(float y) {

@@ -34,7 +34,8 @@ public:
     void RefreshUI();
     void BuildCurrentRanks();
     void PoolCards();
-    // The content position that shows the player's row in the middle of the view.
+    // The content position that shows the player's row in the middle of the view, or as near to it as
+    // the ends of the list allow.
     engine::Vec3 GetCenteredPosition();
     // Runs AnimateRankChangeEnum on this panel; callback (if any) when it is over.
     void AnimateRankChange(std::function<void()> callback);

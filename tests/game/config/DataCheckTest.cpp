@@ -134,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "config/GameConfig.json line 27, column 67 '1.5': EnemyStrategies/1/MergeChance must be "
                   "from 0 to "
                   "1; 0.85 is used"},
+        BreakCase{"LeagueBadge", "config/LeaderboardConfig.json", "\"icon_league_3\"", "\"icon_league_9\"",
+                  "config/LeaderboardConfig.json: league 'bronze': no picture named 'icon_league_9'"},
+        BreakCase{"LeagueTwice", "config/LeaderboardConfig.json", "\"Id\": \"silver\"", "\"Id\": \"gold\"",
+                  "config/LeaderboardConfig.json: the league id 'gold' is used twice"},
+        BreakCase{"ShortTable", "config/LeaderboardConfig.json", "\"RanksPerLeagues\": 100",
+                  "\"RanksPerLeagues\": 5", "config/LeaderboardConfig.json: RanksPerLeagues is 5"},
         BreakCase{"TextListTooShort", "Data/Localization/LOCALIZATION_FR.txt", "\n\x1eVOUS", "",
                   "Data/Localization/LOCALIZATION_FR: 99 texts for 100 keys"}),
     [](const auto& info) { return std::string(info.param.name); });

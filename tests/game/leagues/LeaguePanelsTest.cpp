@@ -39,6 +39,12 @@ protected:
         auto* row = engine::RectTransform::Of(*table->PlayerCard()->Container);
         return std::abs(row->WorldRect().Center().y - view->WorldRect().Center().y);
     }
+    // Whether the player's row lies wholly inside the list's view.
+    bool PlayerRowInView() {
+        engine::Rect view = table->LeaderboardCardParent->ParentRect()->WorldRect();
+        engine::Rect row = engine::RectTransform::Of(*table->PlayerCard()->Container)->WorldRect();
+        return row.y >= view.y - 0.5f && row.Max().y <= view.Max().y + 0.5f;
+    }
     std::set<const LeaderboardCard*> Rows() const {
         std::set<const LeaderboardCard*> rows;
         for (auto* child : table->LeaderboardCardParent->GetTransform().Children())
@@ -50,7 +56,7 @@ protected:
     LeaderboardLeagueOverlay* overlay = nullptr;
 };
 
-TEST_F(LeaguePanelsTest, TheTableShowsEveryRowWithThePlayersInTheMiddleOfTheView) {
+TEST_F(LeaguePanelsTest, TheTableShowsEveryRowAndScrollsToThePlayers) {
     table->Display();
     Seconds(0.6f);
     ASSERT_EQ(table->Cards().size(), 100u);
@@ -65,7 +71,8 @@ TEST_F(LeaguePanelsTest, TheTableShowsEveryRowWithThePlayersInTheMiddleOfTheView
     EXPECT_EQ(table->PlayerCard()->NameText->text, "YOU");
     EXPECT_TRUE(table->PlayerCard()->PlayerBacking->ActiveSelf());
     EXPECT_FALSE(table->PlayerCard()->BaseBacking->ActiveSelf());
-    EXPECT_LT(PlayerRowOffCentre(), 1.0f);
+    EXPECT_TRUE(PlayerRowInView()) << "last: the list scrolled to its end";
+    EXPECT_GT(PlayerRowOffCentre(), 10.0f) << "the list shows no space beyond its end";
     EXPECT_EQ(table->LeagueName->text, LeaderboardConfig::Get().LeagueDatas.front().Name);
     EXPECT_EQ(table->LeagueIcon->sprite, Art::Get(LeaderboardConfig::Get().LeagueDatas.front().Icon));
 
@@ -82,7 +89,8 @@ TEST_F(LeaguePanelsTest, TheTableShowsEveryRowWithThePlayersInTheMiddleOfTheView
         shown += row->GetGameObject().ActiveSelf();
     EXPECT_EQ(shown, 3);
     EXPECT_EQ(table->PlayerCard()->RankText->text, "2nd");
-    EXPECT_LT(PlayerRowOffCentre(), 1.0f);
+    EXPECT_TRUE(PlayerRowInView());
+    EXPECT_NEAR(table->LeaderboardCardParent->AnchoredPosition().y, 0, 0.01f) << "a short list from its top";
     table->CloseButton->onClick.Raise();
     EXPECT_FALSE(table->IsOpen());
 }
@@ -135,7 +143,7 @@ TEST_F(LeaguePanelsTest, ReachingFirstPlaceShowsTheNextLeagueAndStartsItsTableFr
     ASSERT_EQ(table->Cards().size(), 100u);
     EXPECT_EQ(table->PlayerCard(), table->Cards().back().Get());
     EXPECT_EQ(table->LeagueName->text, next.Name);
-    EXPECT_LT(PlayerRowOffCentre(), 1.0f);
+    EXPECT_TRUE(PlayerRowInView());
 }
 
 TEST_F(LeaguePanelsTest, TheSearchShowsThePlayerThenAnOpponentOfTheTableThenOpensTheMatch) {

@@ -135,6 +135,16 @@ TEST_F(SceneLoopTest, FirstStartIntroMenuMatchResultAndBackToTheMenu) {
     EXPECT_EQ(Scene(), app::kMenuScene) << "the last played scene, saved by the menu";
     EXPECT_EQ(Label("ScoreText"), "2");
     EXPECT_EQ(WalletHUD::Instance()->SCText->text, "100");
+
+    Seconds(0.5f);
+    Press("LeaguePill");
+    Seconds(0.6f);
+    LeaderboardContainer* menuTable = LeaderboardContainer::Instance();
+    ASSERT_TRUE(menuTable->IsOpen()) << "the league pill opens the table";
+    ASSERT_NE(menuTable->PlayerCard(), nullptr);
+    EXPECT_EQ(menuTable->PlayerCard()->ScoreText->text, "2");
+    Press(*menuTable->CloseButton);
+    EXPECT_FALSE(menuTable->IsOpen());
 }
 
 TEST_F(SceneLoopTest, AStartWithTheIntroSeenAndNoLastSceneOpensTheMenu) {
