@@ -4,18 +4,23 @@
 
 namespace tf {
 
-Rank* LeaderboardData::PlayerRank() {
+int LeaderboardData::PlayerIndex() const {
     if (PlayerPlacement >= 0 && PlayerPlacement < static_cast<int>(Ranks.size()) &&
         Ranks[static_cast<size_t>(PlayerPlacement)].IsPlayer())
-        return &Ranks[static_cast<size_t>(PlayerPlacement)];
+        return PlayerPlacement;
     // A saved placement that went stale: the row is known by its name.
     auto it = std::find_if(Ranks.begin(), Ranks.end(), [](const Rank& rank) { return rank.IsPlayer(); });
-    return it == Ranks.end() ? nullptr : &*it;
+    return it == Ranks.end() ? -1 : static_cast<int>(it - Ranks.begin());
+}
+
+Rank* LeaderboardData::PlayerRank() {
+    int index = PlayerIndex();
+    return index < 0 ? nullptr : &Ranks[static_cast<size_t>(index)];
 }
 
 int LeaderboardData::GetPlayerScore() const {
-    const Rank* player = const_cast<LeaderboardData&>(*this).PlayerRank();
-    return player ? player->Score : 0;
+    int index = PlayerIndex();
+    return index < 0 ? 0 : Ranks[static_cast<size_t>(index)].Score;
 }
 
 } // namespace tf

@@ -21,6 +21,8 @@ struct LeaderboardData {
     // The row at PlayerPlacement when it is the player's, else the first row named "YOU"; null when
     // there is none.
     Rank* PlayerRank();
+    // The index of that row, or -1.
+    int PlayerIndex() const;
 
     bool operator==(const LeaderboardData&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "app/LeaguePanels.h"
 #include "engine/runtime/Engine.h"
 #include "engine/sdk/Haptics.h"
+#include "framework/save/Database.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/PanelTestScene.h"
 #include "game/art/Art.h"
@@ -121,6 +122,27 @@ TEST_F(LeaguePanelsTest, AScoreChangeLiftsThePlayersRowScrollsToItsNewPlaceAndDr
     EXPECT_EQ(player->RankText->text, LeaderboardController::GetOrdinalFromIndex(place));
     EXPECT_FALSE(overlay->IsOpen());
     EXPECT_EQ(Table().LeagueId, LeaderboardConfig::Get().LeagueDatas.front().Id);
+}
+
+TEST_F(LeaguePanelsTest, OpeningOnANewDayDriftsTheTableAndShowsThePlayersMove) {
+    // Everyone on the player's score: any drift of the others moves the player.
+    std::vector<Rank> rows{{"YOU", 5}};
+    for (const char* name : {"AshenBlade", "BlueComet", "CinderFox", "DeepGear", "EmberQueen", "FrostFang"})
+        rows.push_back({name, 5});
+    UseTable(rows);
+    auto& database = Database::Instance();
+    database.SetData(LeaderboardController::LeagueUpdateDayKey,
+                     LeaderboardController::GetLocalDayOfMonth() % 28 + 1, true);
+    int before = Table().PlayerPlacement;
+    table->Display();
+    Seconds(0.2f);
+    ASSERT_NE(Table().PlayerPlacement, before);
+    EXPECT_TRUE(table->IsAnimating()) << "the move is shown once the list has scrolled";
+    Seconds(3.0f);
+    EXPECT_FALSE(table->IsAnimating());
+    EXPECT_TRUE(events->IsEnabled());
+    EXPECT_EQ(table->PlayerCard(), table->Cards()[Table().PlayerPlacement].Get());
+    EXPECT_TRUE(PlayerRowInView());
 }
 
 TEST_F(LeaguePanelsTest, ReachingFirstPlaceShowsTheNextLeagueAndStartsItsTableFromTheBottom) {
