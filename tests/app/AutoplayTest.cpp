@@ -108,32 +108,38 @@ TEST(AutoplayTest, EveryMatchEndsWithAWinnerAndTheTraceAddsUpAndRepeats) {
     EXPECT_EQ(again, 0);
 }
 
-// With a data folder the bot saves as a player does: through the result screens, which pay, and the
-// menu, where it ends. The game started again on that folder shows what the matches paid.
-TEST(AutoplayTest, ARunWithADataFolderLeavesTheSaveThePlayerSees) {
+// A run of `tickforge --headless --autoplay --matches N --data-dir DIR` on a fresh folder of its own, in
+// this process; config is the one it ran with, its trace what it returns.
+std::string PlayInFolder(const engine::ScratchFolder& data, int matches, engine::EngineConfig& config) {
     testing::StartOverAsAFreshProcess();
-    engine::ScratchFolder data;
     auto trace = data.path / "trace.jsonl";
     Options options;
     options.headless = options.autoplay = true;
-    options.matches = 2;
+    options.matches = matches;
     options.trace = trace;
-    engine::EngineConfig config;
     config.dataDir = data.path;
     config.resourcesDir = TICKFORGE_TEST_RESOURCES;
-    ASSERT_EQ(RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>()), 0);
-
+    EXPECT_EQ(RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>()), 0);
     std::ifstream in(trace, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
+    return text.str();
+}
+
+// With a data folder the bot saves as a player does: through the result screens, which pay, and the
+// menu, where it ends. The game started again on that folder shows what the matches paid.
+TEST(AutoplayTest, ARunWithADataFolderLeavesTheSaveThePlayerSees) {
+    engine::ScratchFolder data;
+    engine::EngineConfig config;
+    std::string trace = PlayInFolder(data, 2, config);
     int64_t paid = 0, score = 0;
     int ended = 0;
     const GameConfig& tuning = GameConfig::Get();
-    for (auto& line : Lines(text.str()))
+    for (auto& line : Lines(trace))
         if (line["ev"] == "match_end") {
             bool won = line["winner"] == "player";
             paid += won ? tuning.SCWin : tuning.SCLose;
-            score += won ? tuning.LeagueScoreOnWin : tuning.LeagueScoreOnLose;
+            score = std::max<int64_t>(0, score + (won ? tuning.LeagueScoreOnWin : -tuning.LeagueScoreOnLose));
             ++ended;
         }
     ASSERT_EQ(ended, 2);
@@ -202,24 +208,12 @@ TEST(AutoplayTest, TheSeedOneTraceOfThreeMatchesHasItsPinnedHash) {
 // `tickforge --headless --autoplay --matches 10 --data-dir DIR` from a fresh save: every match goes
 // menu, search, match, result, table and menu, and the save keeps what the table showed.
 TEST(AutoplayTest, TenMatchesThroughTheMenuLeaveTheRewardsInTheSavedLeagueTable) {
-    testing::StartOverAsAFreshProcess();
     engine::ScratchFolder data;
-    auto trace = data.path / "trace.jsonl";
-    Options options;
-    options.headless = options.autoplay = true;
-    options.matches = 10;
-    options.trace = trace;
     engine::EngineConfig config;
-    config.dataDir = data.path;
-    config.resourcesDir = TICKFORGE_TEST_RESOURCES;
-    ASSERT_EQ(RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>()), 0);
-
-    std::ifstream in(trace, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string trace = PlayInFolder(data, 10, config);
     int matches = 0, score = 0, place = 99;
     std::optional<std::string> winner; // of the match whose table has not moved yet
-    for (const auto& line : Lines(text.str())) {
+    for (const auto& line : Lines(trace)) {
         SCOPED_TRACE(line.dump());
         if (line["ev"] == "match_end") {
             EXPECT_FALSE(winner) << "the table moved after the match before";
@@ -239,7 +233,6 @@ TEST(AutoplayTest, TenMatchesThroughTheMenuLeaveTheRewardsInTheSavedLeagueTable)
     }
     EXPECT_EQ(matches, 10);
     EXPECT_FALSE(winner) << "the last result moved the table too";
-    in.close();
 
     Singletons::ResetAllForTests();
     engine::Engine reader(std::make_unique<engine::HeadlessBackend>(), config);
