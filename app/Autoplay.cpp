@@ -99,7 +99,10 @@ Autoplay::Autoplay(engine::Engine& engine, int matches)
                       gesture.clear();
                       reachedMenu = false;
                   },
-              .toNextMatch = [this](bool last) { return ToNextMatch(last); }}) {}
+              // Without the game's menu there is no way back but loading the next match.
+              .toNextMatch = engine.scenes.Has(kMenuScene)
+                                 ? std::function<bool(bool)>([this](bool last) { return ToNextMatch(last); })
+                                 : nullptr}) {}
 
 // A gesture under way goes on, one event a frame, and the screen settles after it.
 bool Autoplay::Busy() {

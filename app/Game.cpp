@@ -134,8 +134,6 @@ int RunGame(const Options& options) {
     if (!LockDataFolder(engine, lock)) return 1;
     engine::Log::Info("Tickforge {} ({}), data in {}", TICKFORGE_VERSION, window ? "window" : "headless",
                       engine.DataPath().string());
-    for (auto& missing : DataCheck::MissingAssets())
-        engine::Log::Error("Data: {}", missing.ToString());
     // What survives a run is the save written as it quits.
     engine.onQuit.Add([] { PlayerData::Save(); });
     PlayerData::SetConfigSource([] {

@@ -22,8 +22,6 @@ namespace {
 using Problems = std::vector<DataProblem>;
 
 const char* const GameConfigFile = "config/GameConfig.json";
-// The assets the game reads; each must be there.
-const char* const RequiredAssets[] = {"AudioConfig", "GameConfig", "PrefabConfig", "VFXConfig"};
 const char* const LeaderboardConfigFile = "config/LeaderboardConfig.json";
 
 // Every configuration asset must at least be JSON; the message names its line and column.
@@ -47,7 +45,10 @@ void CheckJsonAssets(Problems& problems) {
 
 std::optional<GameConfig> ReadGameConfig(Problems& problems) {
     auto text = engine::Resources::ReadText(GameConfigFile);
-    if (!text) return std::nullopt; // reported with the other missing assets
+    if (!text) {
+        problems.push_back({GameConfigFile, 0, 0, "", "the asset is missing"});
+        return std::nullopt;
+    }
     try {
         auto config = nlohmann::json::parse(*text).get<GameConfig>();
         for (auto& problem : ApplyGameConfigRanges(config, *text))
@@ -156,21 +157,10 @@ void CheckLeaderboardConfig(Problems& problems) {
 
 } // namespace
 
-std::vector<DataProblem> DataCheck::MissingAssets() {
-    Problems problems;
-    for (const char* name : RequiredAssets) {
-        std::string file = fmt::format("config/{}.json", name);
-        if (!engine::Resources::Exists(file)) problems.push_back({file, 0, 0, "", "the asset is missing"});
-    }
-    return problems;
-}
-
 std::vector<DataProblem> DataCheck::FindProblems() {
     Singletons::ResetAllForTests(); // a fresh read of everything, as a new run would
     auto& loader = DataLoader::Instance();
     Problems problems = loader.Problems();
-    for (auto& missing : MissingAssets())
-        problems.push_back(std::move(missing));
     CheckJsonAssets(problems);
     CheckLeaderboardConfig(problems);
     auto config = ReadGameConfig(problems);

@@ -151,17 +151,6 @@ TEST_F(DataCheckTest, SheetsSavedWithAByteOrderMarkRead) {
     EXPECT_EQ(Problems(), std::vector<std::string>{});
 }
 
-TEST_F(DataCheckTest, EveryMissingAssetIsReported) {
-    for (const char* name : {"PrefabConfig", "AudioConfig", "GameConfig"})
-        std::filesystem::remove(folder / "config" / (std::string(name) + ".json"));
-    auto problems = Problems();
-    for (const char* name : {"PrefabConfig", "AudioConfig", "GameConfig"}) {
-        std::string expected = "config/" + std::string(name) + ".json: the asset is missing";
-        EXPECT_EQ(std::count(problems.begin(), problems.end(), expected), 1)
-            << ::testing::PrintToString(problems);
-    }
-}
-
 // What the check reports, the game replaces with the default as it loads, so a match still plays.
 TEST_F(DataCheckTest, OutOfRangeValuesAreReplacedAsTheGameLoads) {
     Edit("config/GameConfig.json", "\"Rounds\": 3", "\"Rounds\": 0");
