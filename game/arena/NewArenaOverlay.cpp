@@ -1,0 +1,27 @@
+#include "game/arena/NewArenaOverlay.h"
+
+#include "framework/visuals/Icons.h"
+#include "game/arena/ArenaController.h"
+
+namespace tf {
+
+void NewArenaOverlay::InitPanel() {
+    ArenaController& progress = ArenaController::Instance();
+    if (!progress.IsNewArenaUnseen) return;
+    progress.IsNewArenaUnseen = false;
+    Display();
+}
+
+void NewArenaOverlay::DisplayInternal() {
+    const ArenaController& progress = ArenaController::Instance();
+    if (Icon) Icon->sprite = Utils::GetIcon(progress.GetArena(progress.ArenaIndex()).Icon());
+    StopRoutine(closing);
+    closing = StartRoutine(CloseLater());
+}
+
+engine::Routine NewArenaOverlay::CloseLater() {
+    co_await engine::WaitRealSeconds(ShowTime);
+    Close();
+}
+
+} // namespace tf
