@@ -11,7 +11,9 @@
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveNotices.h"
 #include "framework/ui/WalletHUD.h"
+#include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
+#include "game/config/GameData.h"
 #include "tests/app/AppTestRuns.h"
 
 #include <fmt/format.h>
@@ -32,7 +34,8 @@ namespace {
 
 // A whole autoplay run in this process, as `tickforge --headless --autoplay` makes it, with the
 // process-wide state started over first.
-std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode) {
+std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode,
+                         const std::filesystem::path& dataDir = {}) {
     testing::StartOverAsAFreshProcess();
     auto trace = std::filesystem::temp_directory_path() / ("tickforge-autoplay-test-" + std::to_string(seed) +
                                                            "-" + std::to_string(::getpid()) + ".jsonl");
@@ -43,6 +46,7 @@ std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode) {
     options.trace = trace;
     engine::EngineConfig config;
     config.seed = seed;
+    config.dataDir = dataDir;
     config.resourcesDir = TICKFORGE_TEST_RESOURCES;
     exitCode = RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>());
     std::ifstream in(trace, std::ios::binary);
@@ -194,6 +198,52 @@ TEST(AutoplayTest, TheSeedOneTraceOfThreeMatchesHasItsPinnedHash) {
     uint64_t hash = Fnv1a(trace);
     EXPECT_EQ(hash, kGoldenTraceHash) << fmt::format(
         "the seed-1 trace changed; if play is meant to change, set kGoldenTraceHash to {:#018x}", hash);
+}
+
+TEST(AutoplayTest, BetweenMatchesTheBotUpgradesItsUnitsAndTheNextMatchesFieldThem) {
+    const int matches = 10;
+    engine::ScratchFolder folder;
+    int exitCode = -1;
+    std::vector<nlohmann::ordered_json> lines = Lines(PlayAndTrace(matches, 1, exitCode, folder.path));
+    ASSERT_EQ(exitCode, 0);
+
+    // The player's level of each unit as its units land, match by match.
+    std::map<std::string, int> level;
+    int match = 0, raisedInLaterMatches = 0;
+    for (const auto& line : lines) {
+        if (line["ev"] == "match_start") ++match;
+        if (line["ev"] != "unit_landed" || line["side"] != "player") continue;
+        std::string unit = line["id"];
+        int landed = line["level"];
+        SCOPED_TRACE(unit + " in match " + std::to_string(match));
+        EXPECT_GE(landed, level[unit]) << "levels never go down";
+        if (landed > level[unit] && match > 1) ++raisedInLaterMatches;
+        if (match == 1) {
+            EXPECT_EQ(landed, 0) << "a fresh save";
+        }
+        level[unit] = landed;
+    }
+    ASSERT_EQ(match, matches);
+    EXPECT_GE(raisedInLaterMatches, 2) << "upgrades bought in the menu reach the next matches";
+
+    // The save holds what was bought, and what is left in the wallet buys no further level.
+    testing::StartOverAsAFreshProcess();
+    {
+        engine::Engine engine(std::make_unique<engine::HeadlessBackend>(),
+                              {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
+        GameData::Register();
+        int64_t wallet = Database::Instance().GetData<int64_t>(PlayerData::SC_WALLET_KEY, -1);
+        EXPECT_GE(wallet, 0);
+        for (const auto& [unit, landed] : level)
+            EXPECT_GE(Database::Instance().GetData("unit_level_" + unit, 0), landed) << unit;
+        int cheapest = -1;
+        for (const auto& [id, unit] : GameData::Get().UnitData)
+            if (ArenaController::Instance().IsUnlocked(unit) &&
+                (cheapest < 0 || unit.GetCost(unit.GetLevel()) < cheapest))
+                cheapest = unit.GetCost(unit.GetLevel());
+        EXPECT_LT(wallet, cheapest);
+    }
+    Singletons::ResetAllForTests();
 }
 
 TEST(AutoplayTest, TheFlagsParseAndBadValuesAreRefused) {
