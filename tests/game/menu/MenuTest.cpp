@@ -7,7 +7,9 @@
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveFixture.h"
 #include "framework/ui/GamePanelController.h"
+#include "framework/ui/SettingsPanel.h"
 #include "framework/ui/UIBuilder.h"
+#include "framework/ui/YesNoPanel.h"
 #include "framework/visuals/Icons.h"
 #include "game/arena/ArenaController.h"
 #include "game/arena/ArenaPanel.h"
@@ -280,6 +282,33 @@ TEST_F(MenuTest, ANewArenaIsAnnouncedOnceWithItsIcon) {
 
     OpenMenu();
     EXPECT_FALSE(NewArenaOverlay::Instance()->IsOpen()) << "seen already";
+}
+
+TEST_F(MenuTest, TheSettingsResetTheSaveAfterTwoYeses) {
+    PlayerData::EarnSC(300);
+    Db().SetData<int>(Unit("soldier").LevelKey(), 2, true);
+    ArenaController::Instance().MarkBattleWon();
+    OpenMenu();
+    SettingsPanel* settings = SettingsPanel::Instance();
+    YesNoPanel* question = YesNoPanel::Instance();
+    ASSERT_TRUE(settings && question);
+    Press(*settings->SettingsHUDButton);
+    Seconds(0.6f);
+    ASSERT_TRUE(settings->IsOpen());
+    Press(*settings->DeleteDataButton);
+    ASSERT_TRUE(question->IsOpen());
+    Press(*question->YesButton);
+    engine->Step();
+    ASSERT_TRUE(question->IsOpen()) << "the last chance";
+    EXPECT_FALSE(engine->QuitRequested());
+    Press(*question->YesButton);
+    EXPECT_TRUE(engine->QuitRequested());
+
+    Restart();
+    GameData::Register();
+    EXPECT_EQ(PlayerData::scWallet(), 0);
+    EXPECT_EQ(Unit("soldier").GetLevel(), 0);
+    EXPECT_EQ(ArenaController::Instance().TotalWins(), 0);
 }
 
 } // namespace
