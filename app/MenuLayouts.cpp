@@ -93,8 +93,8 @@ Tab BuildTab(engine::Canvas& canvas, const char* name) {
 
 // A unit on the arena's progress bar: its picture on a disc, lit once its battle is won.
 void UnlockMarker(ArenaPanel& panel, Transform& bar) {
-    Vec2 size{104, 104};
-    auto* point = UIBuilder::Element("UnlockPoint", bar, {0, 1}, size, {0, 14});
+    Vec2 size{96, 96};
+    auto* point = UIBuilder::Element("UnlockPoint", bar, {0, 1}, size, {0, 12});
     point->pivot = {0.5f, 0};
     Transform& p = point->GetTransform();
     auto* collected = Picture("Collected", p, kCentre, size, {}, Color::White(),
@@ -109,7 +109,7 @@ void UnlockMarker(ArenaPanel& panel, Transform& bar) {
 }
 
 void ProgressBar(ArenaPanel& panel, Transform& card) {
-    auto* track = Picture("Progress", card, kBottom, kProgressBarSize, {0, 150}, Color::White(),
+    auto* track = Picture("Progress", card, kBottom, kProgressBarSize, {0, 140}, Color::White(),
                           UIArt::Rounded(kProgressBarSize, kProgressBarSize.y / 2, kTrack, kCardRim, 3));
     track->preserveAspect = false;
     Transform& t = track->GetTransform();
@@ -218,8 +218,8 @@ ArenaPanel* MenuLayouts::BuildArenaPanel(engine::Canvas& canvas, const char* bat
     panel->Icon = Picture("Icon", c, kTop, {250, 250}, {0, -36}, Color::White());
     panel->LeftButton = ArrowButton("LeftButton", c, {0, 1}, {24, -76}, "<");
     panel->RightButton = ArrowButton("RightButton", c, {1, 1}, {-24, -76}, ">");
-    panel->IndexLabel = Caption("IndexLabel", c, kTop, {820, 96}, {0, -300}, "", 76, Color::White(), true);
-    panel->NameLabel = Caption("NameLabel", c, kTop, {820, 80}, {0, -392}, "", 54, Palette::kGold);
+    panel->IndexLabel = Caption("IndexLabel", c, kTop, {820, 96}, {0, -286}, "", 76, Color::White(), true);
+    panel->NameLabel = Caption("NameLabel", c, kTop, {820, 80}, {0, -374}, "", 54, Palette::kGold);
     ProgressBar(*panel, c);
     panel->ProgressLabel = Caption("ProgressLabel", c, kBottom, {820, 70}, {0, 60}, "", 48);
 

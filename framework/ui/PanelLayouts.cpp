@@ -92,7 +92,7 @@ SettingsPanel* PanelLayouts::BuildSettingsPanel(engine::Canvas& canvas, const Pa
     panel->DeleteDataButton = UIBuilder::Button("DeleteDataButton", card, {0.5f, 0}, {760, 130}, {0, 190},
                                                 captions.deleteData, kRed);
     // Room for a long caption on one line.
-    if (auto* label = panel->DeleteDataButton->GetComponentInChildren<engine::Text>()) label->fontSize = 46;
+    if (auto* label = panel->DeleteDataButton->GetComponentInChildren<engine::Text>()) label->fontSize = 42;
     panel->SettingsCloseButton = UIBuilder::Button("SettingsCloseButton", card, {0.5f, 0}, {380, 130},
                                                    {0, 40}, captions.close, kSteel);
     // The open button stays on the screen while the panel is closed.
