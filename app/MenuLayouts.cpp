@@ -236,7 +236,9 @@ NewArenaOverlay* MenuLayouts::BuildNewArenaOverlay(engine::Canvas& canvas) {
             true);
     auto* overlay = frame.root->AddComponent<NewArenaOverlay>();
     overlay->Container = frame.container;
-    overlay->Icon = Picture("Icon", *frame.card, kBottom, {400, 400}, {0, 70}, Color::White());
+    overlay->Icon = Picture("Icon", *frame.card, kCentre, {300, 300}, {0, -22}, Color::White());
+    overlay->NameLabel =
+        Caption("NameLabel", *frame.card, kBottom, {800, 90}, {0, 50}, "", 60, Color::White(), true);
     return overlay;
 }
 

@@ -14,7 +14,9 @@ void NewArenaOverlay::InitPanel() {
 
 void NewArenaOverlay::DisplayInternal() {
     const ArenaController& progress = ArenaController::Instance();
-    if (Icon) Icon->sprite = Utils::GetIcon(progress.GetArena(progress.ArenaIndex()).Icon());
+    ArenaData arena = progress.GetArena(progress.ArenaIndex());
+    if (Icon) Icon->sprite = Utils::GetIcon(arena.Icon());
+    if (NameLabel) NameLabel->text = arena.Name();
     StopRoutine(closing);
     closing = StartRoutine(CloseLater());
 }

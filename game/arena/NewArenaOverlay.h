@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/GamePanelController.h"
 
 namespace tf {
@@ -15,6 +16,7 @@ public:
     static constexpr float ShowTime = 4;
 
     engine::Ref<engine::Image> Icon;
+    engine::Ref<engine::Text> NameLabel; // the arena's name; may be absent
 
 protected:
     void InitPanel() override;

@@ -276,6 +276,7 @@ TEST_F(MenuTest, ANewArenaIsAnnouncedOnceWithItsIcon) {
     NewArenaOverlay* overlay = NewArenaOverlay::Instance();
     EXPECT_TRUE(overlay->IsOpen());
     EXPECT_EQ(overlay->Icon->sprite, Utils::GetIcon("icon_arena_1"));
+    EXPECT_EQ(overlay->NameLabel->text, "Rusty Yard");
     EXPECT_FALSE(ArenaController::Instance().IsNewArenaUnseen);
     Seconds(NewArenaOverlay::ShowTime);
     EXPECT_FALSE(overlay->IsOpen());
