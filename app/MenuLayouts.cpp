@@ -156,6 +156,7 @@ GameObject* MakeUnitCard() {
     Transform& t = root->GetTransform();
     auto* card = root->AddComponent<UnitCard>();
     card->Button = root->AddComponent<engine::Button>();
+    UIBuilder::WireSounds(*card->Button);
     Vec2 icon{108, 108};
     card->Icon = Picture("Icon", t, {0, 0.5f}, icon, {24, 0}, Color::White());
     card->NameLabel = Caption("NameLabel", t, {0, 0.5f}, {540, 100}, {160, 0}, "", 50, Color::White(), true);
@@ -342,6 +343,7 @@ Kind* NavButton(Transform& bar, NavBarButtonType type, float x, const std::strin
     auto* kind = hit->GetGameObject().AddComponent<Kind>();
     kind->Type = type;
     kind->Button = hit->GetGameObject().AddComponent<engine::Button>();
+    UIBuilder::WireSounds(*kind->Button);
 
     GameObject* off = Child("NotSelectedState", h);
     Picture("Icon", off->GetTransform(), kCentre, {92, 92}, {0, 26}, Color::White().WithAlpha(0.55f), icon);

@@ -1,5 +1,7 @@
 #include "game/menu/UnitInfoPanel.h"
 
+#include "engine/sdk/Haptics.h"
+#include "framework/audio/AudioController.h"
 #include "framework/save/PlayerData.h"
 #include "framework/visuals/Icons.h"
 #include "game/arena/ArenaController.h"
@@ -66,6 +68,8 @@ void UnitInfoPanel::Upgrade() {
     Refresh();
     Show(VFX, false);
     Show(VFX, true);
+    engine::Haptics::Medium();
+    if (AudioController* audio = AudioController::Instance()) audio->Play2DAudioClip("success", false);
 }
 
 } // namespace tf
