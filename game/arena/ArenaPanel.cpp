@@ -39,14 +39,12 @@ void ArenaPanel::Battle() {
     // A second press finds the button switched off.
     BattleButton->interactable = false;
     Utils::SetInputState(false);
-    auto load = [scene = LoadSceneName] {
-        Utils::SetInputState(true);
-        engine::Engine::Current().scenes.LoadScene(scene);
-    };
-    if (LoadingScreen* cover = LoadingScreen::Instance())
-        cover->Fade(true, load, kFadeTime, kFadeDelay);
-    else
-        load();
+    LoadingScreen::FadeInThen(
+        [scene = LoadSceneName] {
+            Utils::SetInputState(true);
+            engine::Engine::Current().scenes.LoadScene(scene);
+        },
+        kFadeTime, kFadeDelay);
 }
 
 void ArenaPanel::Left() {
