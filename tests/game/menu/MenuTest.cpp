@@ -111,6 +111,8 @@ TEST_F(MenuTest, OneTabAtATimeAndPressingTheSelectedOneDoesNothing) {
             EXPECT_EQ(Shown(Tab(type).NotSelectedState), type != step.press);
         }
     }
+    NavBarController::Instance()->NavBarButtons.pop_back();
+    EXPECT_EQ(NavBarController::Instance()->GetButton(NavBarButtonType::Leaderboard), nullptr);
 }
 
 TEST_F(MenuTest, AnAffordableUpgradeMarksTheTabAndTheCardUntilItIsBought) {
