@@ -141,6 +141,11 @@ TEST(AutoplayTest, ARunWithADataFolderLeavesTheSaveThePlayerSees) {
 
     testing::StartOverAsAFreshProcess();
     engine::Engine game(std::make_unique<engine::HeadlessBackend>(), config);
+    // What the bot spent on upgrades in the menu between the matches.
+    GameData::Register();
+    for (const auto& [id, unit] : GameData::Get().UnitData)
+        for (int level = 0; level < unit.GetLevel(); ++level)
+            paid -= unit.GetCost(level);
     EXPECT_EQ(Database::Instance().GetData<int64_t>(PlayerData::SC_WALLET_KEY, -1), paid);
     EXPECT_EQ(Database::Instance().GetData<std::string>(PlayerData::LAST_PLAYED_SCENE, ""), kMenuScene)
         << "the run ended in the menu";
@@ -182,7 +187,7 @@ TEST(AutoplayTest, ANoticeAboutTheSaveIsReadAndThePlayGoesOn) {
 // The hash of the seed-1 trace of three autoplayed matches pins the whole game: rules, tuning, the
 // opponent, the bot, physics and the frame loop. A change to any of them changes it. When the change is
 // meant, set this to the value the failure prints, and say in the commit message why play changed.
-constexpr uint64_t kGoldenTraceHash = 0x4363ffbb55ac141d;
+constexpr uint64_t kGoldenTraceHash = 0xafae8524baf218e3;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 0xcbf29ce484222325u;
@@ -210,8 +215,10 @@ TEST(AutoplayTest, BetweenMatchesTheBotUpgradesItsUnitsAndTheNextMatchesFieldThe
     // The player's level of each unit as its units land, match by match.
     std::map<std::string, int> level;
     int match = 0, raisedInLaterMatches = 0;
+    bool lastWon = false;
     for (const auto& line : lines) {
         if (line["ev"] == "match_start") ++match;
+        if (line["ev"] == "match_end") lastWon = line["winner"] == "player";
         if (line["ev"] != "unit_landed" || line["side"] != "player") continue;
         std::string unit = line["id"];
         int landed = line["level"];
@@ -241,7 +248,9 @@ TEST(AutoplayTest, BetweenMatchesTheBotUpgradesItsUnitsAndTheNextMatchesFieldThe
             if (ArenaController::Instance().IsUnlocked(unit) &&
                 (cheapest < 0 || unit.GetCost(unit.GetLevel()) < cheapest))
                 cheapest = unit.GetCost(unit.GetLevel());
-        EXPECT_LT(wallet, cheapest);
+        // The last match pays as the bot stops in the menu, after its last upgrades.
+        const GameConfig& tuning = GameConfig::Get();
+        EXPECT_LT(wallet - (lastWon ? tuning.SCWin : tuning.SCLose), cheapest);
     }
     Singletons::ResetAllForTests();
 }
