@@ -29,9 +29,9 @@ void Show(const engine::Ref<engine::Button>& button, bool visible) {
 
 void ArenaPanel::InitPanel() {
     displayedArenaIndex = ArenaController::Instance().ArenaIndex();
-    if (BattleButton) BattleButton->onClick.Add([this] { Battle(); });
-    if (LeftButton) LeftButton->onClick.Add([this] { Left(); });
-    if (RightButton) RightButton->onClick.Add([this] { Right(); });
+    if (BattleButton) BattleButton->onClick.Add(this, [this] { Battle(); });
+    if (LeftButton) LeftButton->onClick.Add(this, [this] { Left(); });
+    if (RightButton) RightButton->onClick.Add(this, [this] { Right(); });
 }
 
 void ArenaPanel::Battle() {

@@ -13,7 +13,7 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
 } // namespace
 
 void NavBarButton::Awake() {
-    if (Button) Button->onClick.Add([this] { OnButtonPress(); });
+    if (Button) Button->onClick.Add(this, [this] { OnButtonPress(); });
 }
 
 void NavBarButton::OnButtonPress() {

@@ -11,7 +11,7 @@
 namespace tf {
 
 void UnitCard::Awake() {
-    if (Button) Button->onClick.Add([this] { OnClick(); });
+    if (Button) Button->onClick.Add(this, [this] { OnClick(); });
 }
 
 void UnitCard::OnEnable() {

@@ -20,8 +20,8 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
 } // namespace
 
 void UnitInfoPanel::InitPanel() {
-    if (CloseButton) CloseButton->onClick.Add([this] { Close(); });
-    if (UpgradeButton) UpgradeButton->onClick.Add([this] { Upgrade(); });
+    if (CloseButton) CloseButton->onClick.Add(this, [this] { Close(); });
+    if (UpgradeButton) UpgradeButton->onClick.Add(this, [this] { Upgrade(); });
 }
 
 void UnitInfoPanel::Display(const UnitData& unit) {
