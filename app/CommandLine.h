@@ -13,9 +13,12 @@ struct Options {
     uint64_t seed = 1;
     std::filesystem::path dataDir;
     std::filesystem::path resourcesDir;
-    std::filesystem::path screenshot;    // PNG written after the last frame; empty: none
-    bool demo = false;                   // open the art demo scene
-    std::string scene;                   // open this scene instead of the boot scene
+    std::filesystem::path screenshot; // PNG written after the last frame; empty: none
+    bool demo = false;                // open the art demo scene
+    std::string scene;                // open this scene instead of the boot scene
+    std::string panel;                // the menu opens this panel once it has settled
+    int width = 540;                  // the window's (or the offscreen picture's) size
+    int height = 960;
     bool exitAfterInfo = false;          // --help or --version already answered
     bool dumpSave = false;               // print the saved state and exit
     bool checkData = false;              // check every shipped sheet and asset and exit

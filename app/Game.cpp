@@ -43,9 +43,14 @@ std::filesystem::path DefaultResources() {
 // software, and every frame of a picture run lasts 1/60 s so the same flags give the same picture.
 std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
     bool picture = !options.screenshot.empty();
+    engine::SdlBackendOptions offscreen = engine::SdlBackendOptions::Offscreen();
+    offscreen.width = options.width;
+    offscreen.height = options.height;
     if (options.headless && !picture) return std::make_unique<engine::HeadlessBackend>();
-    if (options.headless) return engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
+    if (options.headless) return engine::SdlBackend::Create(offscreen);
     engine::SdlBackendOptions sdl;
+    sdl.width = options.width;
+    sdl.height = options.height;
     if (picture) sdl.fixedFrameTime = 1.0 / 60.0;
     if (options.speed) {
         sdl.vsync = false;
@@ -54,7 +59,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
     if (auto window = engine::SdlBackend::Create(sdl)) return window;
     if (picture) {
         engine::Log::Warning("No window could be opened; drawing the picture offscreen");
-        return engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
+        return engine::SdlBackend::Create(offscreen);
     }
     engine::Log::Warning("No window could be opened; running headless");
     return std::make_unique<engine::HeadlessBackend>();
@@ -145,6 +150,7 @@ int RunGame(const Options& options) {
     InstallGameServices(engine);
     RegisterScenes(engine);
     SceneRegistry::ReportProblems();
+    SetOpeningPanel(options.panel);
     if (options.demo)
         engine.scenes.LoadScene(kDemoScene);
     else if (!options.scene.empty())

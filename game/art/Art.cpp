@@ -49,7 +49,7 @@ const std::unordered_map<std::string, std::function<Picture()>>& Fixed() {
         {"icon_cog", IconArt::Cog},
         {"icon_soft_currency", IconArt::SoftCurrency},
         {"icon_star", IconArt::Star},
-        {"icon_arena", IconArt::Arena},
+        {"icon_arena", [] { return IconArt::Arena(); }},
     };
     return fixed;
 }
@@ -67,6 +67,12 @@ std::function<Picture()> Parametric(std::string_view name) {
     if (auto rest = after("icon_league_"))
         if (auto tier = Level(*rest); tier && *tier <= LeagueArt::Tiers)
             return [t = *tier] { return LeagueArt::Badge(t); };
+    if (auto rest = after("icon_arena_")) {
+        int index = 0;
+        auto [end, ec] = std::from_chars(rest->data(), rest->data() + rest->size(), index);
+        if (ec == std::errc() && end == rest->data() + rest->size() && index >= 0)
+            return [index] { return IconArt::Arena(index); };
+    }
     if (auto rest = after("unit_icon_"))
         if (auto mark = UnitArt::MarkOf(std::string(*rest)); UnitArt::IsType(mark))
             return [mark] { return UnitArt::Icon(mark); };
@@ -120,6 +126,8 @@ std::vector<std::string> Art::Names() {
     }
     for (const auto& type : UnitArt::Types())
         names.push_back(std::string("unit_icon_") + type);
+    for (int arena = 0; arena < 8; ++arena)
+        names.push_back("icon_arena_" + std::to_string(arena));
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -14,6 +14,7 @@
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
 #include "game/config/GameConfig.h"
+#include "game/hud/CogWallet.h"
 #include "game/hud/GearInfoContextUI.h"
 #include "game/hud/GearMultInfoContextUI.h"
 #include "game/input/ReadyButtonController.h"
@@ -53,6 +54,9 @@ constexpr Vec2 kTopRowSize{1080, 120};
 constexpr Vec2 kReadyButtonSize{220, 130};
 constexpr Vec2 kReadyButtonOffset{-12, 12};
 constexpr Vec2 kTimerBarSize{380, 44};
+// Left of the gear holders, across from the ready button.
+constexpr Vec2 kCogWalletSize{230, 84};
+constexpr Vec2 kCogWalletOffset{12, 36};
 
 // Pictures and labels here only show: the board and the buttons below take the pointer.
 Image* Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at, Color color,
@@ -214,6 +218,25 @@ MatchInterface ReadyButton(Transform& parent) {
     return {nullptr, ready, button};
 }
 
+// The player's purse: a cog and its count in a pill.
+void CogCounter(Transform& hud) {
+    // The counter shows and hides its container; the component stays on to decide when.
+    auto* root = UIBuilder::Stretched("CogWallet", hud);
+    auto* pill = Picture(
+        "Container", root->GetTransform(), {0, 0}, kCogWalletSize, kCogWalletOffset, Color::White(),
+        UIArt::Rounded(kCogWalletSize, kCogWalletSize.y / 2, kInk.WithAlpha(0.8f), Palette::kBrass, 4));
+    Transform& p = pill->GetTransform();
+    Picture("Icon", p, {0, 0.5f}, {64, 64}, {12, 0}, Color::White(), Art::Get("icon_cog"))->preserveAspect =
+        true;
+    Text* amount = UIBuilder::Label("AmountText", p, {1, 0.5f}, {130, 70}, {-18, 0}, "0", 48, Palette::kGold);
+    amount->bold = true;
+    amount->wrap = false;
+    amount->alignment = engine::TextAlignment::Right;
+    auto* wallet = root->GetGameObject().AddComponent<CogWallet>();
+    wallet->Container = &pill->GetGameObject();
+    wallet->AmountText = amount;
+}
+
 void Overlays(MatchOverlays& overlays) {
     Transform& t = overlays.GetTransform();
     GameObject* round = Overlay("RoundStartOverlay", t, true);
@@ -340,6 +363,7 @@ MatchInterface BuildMatchInterface(engine::Canvas& canvas) {
     OpponentName(hud->GetTransform());
     MatchInterface built = ReadyButton(hud->GetTransform());
     SuddenDeath(hud->GetTransform(), *overlays);
+    CogCounter(hud->GetTransform());
     Overlays(*overlays);
     built.Overlays = overlays;
     return built;

@@ -134,14 +134,12 @@ private:
 
     engine::Routine LoadMenu() {
         co_await engine::WaitRealSeconds(MenuDelay);
-        auto load = [] {
-            Utils::SetInputState(true);
-            engine::Engine::Current().scenes.LoadScene(MenuScene);
-        };
-        if (LoadingScreen* cover = LoadingScreen::Instance())
-            cover->Fade(true, load, FadeTime, FadeDelay);
-        else
-            load();
+        LoadingScreen::FadeInThen(
+            [] {
+                Utils::SetInputState(true);
+                engine::Engine::Current().scenes.LoadScene(MenuScene);
+            },
+            FadeTime, FadeDelay);
     }
 
     bool continued = false;

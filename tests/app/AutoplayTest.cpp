@@ -11,7 +11,9 @@
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveNotices.h"
 #include "framework/ui/WalletHUD.h"
+#include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
+#include "game/config/GameData.h"
 #include "game/leagues/LeaderboardController.h"
 #include "tests/app/AppTestRuns.h"
 
@@ -35,7 +37,8 @@ namespace {
 
 // A whole autoplay run in this process, as `tickforge --headless --autoplay` makes it, with the
 // process-wide state started over first.
-std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode) {
+std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode,
+                         const std::filesystem::path& dataDir = {}) {
     testing::StartOverAsAFreshProcess();
     auto trace = std::filesystem::temp_directory_path() / ("tickforge-autoplay-test-" + std::to_string(seed) +
                                                            "-" + std::to_string(::getpid()) + ".jsonl");
@@ -46,6 +49,7 @@ std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode) {
     options.trace = trace;
     engine::EngineConfig config;
     config.seed = seed;
+    config.dataDir = dataDir;
     config.resourcesDir = TICKFORGE_TEST_RESOURCES;
     exitCode = RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>());
     std::ifstream in(trace, std::ios::binary);
@@ -146,6 +150,11 @@ TEST(AutoplayTest, ARunWithADataFolderLeavesTheSaveThePlayerSees) {
 
     testing::StartOverAsAFreshProcess();
     engine::Engine game(std::make_unique<engine::HeadlessBackend>(), config);
+    // What the bot spent on upgrades in the menu between the matches.
+    GameData::Register();
+    for (const auto& [id, unit] : GameData::Get().UnitData)
+        for (int level = 0; level < unit.GetLevel(); ++level)
+            paid -= unit.GetCost(level);
     EXPECT_EQ(Database::Instance().GetData<int64_t>(PlayerData::SC_WALLET_KEY, -1), paid);
     EXPECT_EQ(Database::Instance().GetData<std::string>(PlayerData::LAST_PLAYED_SCENE, ""), kMenuScene)
         << "the run ended in the menu";
@@ -187,7 +196,7 @@ TEST(AutoplayTest, ANoticeAboutTheSaveIsReadAndThePlayGoesOn) {
 // The hash of the seed-1 trace of three autoplayed matches pins the whole game: rules, tuning, the
 // opponent, the bot, physics and the frame loop. A change to any of them changes it. When the change is
 // meant, set this to the value the failure prints, and say in the commit message why play changed.
-constexpr uint64_t kGoldenTraceHash = 0xa19157ee2579c953;
+constexpr uint64_t kGoldenTraceHash = 0xd3157a6acac6b9b4;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 0xcbf29ce484222325u;
@@ -241,6 +250,56 @@ TEST(AutoplayTest, TenMatchesThroughTheMenuLeaveTheRewardsInTheSavedLeagueTable)
     EXPECT_EQ(saved.PlayerPlacement, place);
     EXPECT_EQ(saved.GetPlayerScore(), score);
     EXPECT_GT(score, 0);
+    Singletons::ResetAllForTests();
+}
+
+TEST(AutoplayTest, BetweenMatchesTheBotUpgradesItsUnitsAndTheNextMatchesFieldThem) {
+    const int matches = 10;
+    engine::ScratchFolder folder;
+    int exitCode = -1;
+    std::vector<nlohmann::ordered_json> lines = Lines(PlayAndTrace(matches, 1, exitCode, folder.path));
+    ASSERT_EQ(exitCode, 0);
+
+    // The player's level of each unit as its units land, match by match.
+    std::map<std::string, int> level;
+    int match = 0, raisedInLaterMatches = 0;
+    bool lastWon = false;
+    for (const auto& line : lines) {
+        if (line["ev"] == "match_start") ++match;
+        if (line["ev"] == "match_end") lastWon = line["winner"] == "player";
+        if (line["ev"] != "unit_landed" || line["side"] != "player") continue;
+        std::string unit = line["id"];
+        int landed = line["level"];
+        SCOPED_TRACE(unit + " in match " + std::to_string(match));
+        EXPECT_GE(landed, level[unit]) << "levels never go down";
+        if (landed > level[unit] && match > 1) ++raisedInLaterMatches;
+        if (match == 1) {
+            EXPECT_EQ(landed, 0) << "a fresh save";
+        }
+        level[unit] = landed;
+    }
+    ASSERT_EQ(match, matches);
+    EXPECT_GE(raisedInLaterMatches, 2) << "upgrades bought in the menu reach the next matches";
+
+    // The save holds what was bought, and what is left in the wallet buys no further level.
+    testing::StartOverAsAFreshProcess();
+    {
+        engine::Engine engine(std::make_unique<engine::HeadlessBackend>(),
+                              {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
+        GameData::Register();
+        int64_t wallet = Database::Instance().GetData<int64_t>(PlayerData::SC_WALLET_KEY, -1);
+        EXPECT_GE(wallet, 0);
+        for (const auto& [unit, landed] : level)
+            EXPECT_GE(Database::Instance().GetData("unit_level_" + unit, 0), landed) << unit;
+        int cheapest = -1;
+        for (const auto& [id, unit] : GameData::Get().UnitData)
+            if (ArenaController::Instance().IsUnlocked(unit) &&
+                (cheapest < 0 || unit.GetCost(unit.GetLevel()) < cheapest))
+                cheapest = unit.GetCost(unit.GetLevel());
+        // The last match pays as the bot stops in the menu, after its last upgrades.
+        const GameConfig& tuning = GameConfig::Get();
+        EXPECT_LT(wallet - (lastWon ? tuning.SCWin : tuning.SCLose), cheapest);
+    }
     Singletons::ResetAllForTests();
 }
 

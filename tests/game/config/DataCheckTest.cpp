@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"ShortTable", "config/LeaderboardConfig.json", "\"RanksPerLeagues\": 100",
                   "\"RanksPerLeagues\": 5", "config/LeaderboardConfig.json: RanksPerLeagues is 5"},
         BreakCase{"TextListTooShort", "Data/Localization/LOCALIZATION_FR.txt", "\n\x1eVOUS", "",
-                  "Data/Localization/LOCALIZATION_FR: 99 texts for 100 keys"}),
+                  "Data/Localization/LOCALIZATION_FR: 103 texts for 104 keys"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // As a spreadsheet program saves them, with a byte-order mark first.
