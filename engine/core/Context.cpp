@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace tf::engine {
@@ -50,11 +52,14 @@ void Context::Missing() {
 
 std::filesystem::path Context::DataPath() const {
     if (!config.dataDir.empty()) return config.dataDir;
+    std::string folder = config.productName;
+    std::transform(folder.begin(), folder.end(), folder.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "tickforge";
+        return std::filesystem::path(xdg) / folder;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "tickforge";
-    return std::filesystem::current_path() / "tickforge-data";
+        return std::filesystem::path(home) / ".local" / "share" / folder;
+    return std::filesystem::current_path() / (folder + "-data");
 }
 
 std::filesystem::path Context::ResourcesPath() const {

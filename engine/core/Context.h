@@ -14,6 +14,8 @@
 namespace tf::engine {
 
 struct EngineConfig {
+    // The product's name: the window's title, and in lower case the name of its data folder.
+    std::string productName = "Game";
     uint64_t seed = 1;
     std::filesystem::path dataDir;      // persistent data folder; empty: the platform's default
     std::filesystem::path resourcesDir; // shipped resources; empty: "resources" beside the executable
@@ -72,6 +74,7 @@ public:
     }
 
     const EngineConfig& Config() const { return config; }
+    // The data folder: the configured one, else the product's folder in the platform's data home.
     std::filesystem::path DataPath() const;
     std::filesystem::path ResourcesPath() const;
 

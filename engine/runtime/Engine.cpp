@@ -18,6 +18,7 @@ Engine::Engine(std::unique_ptr<Backend> b, EngineConfig c)
     Provide<Screen>(*backend);
     Provide<AudioOutputSource>(*backend);
     world.SetDeactivationListener(&routines);
+    backend->SetTitle(Config().productName);
     Random::Shared().Seed(Config().seed);
     scenes.onSceneUnloaded.Add([this](int) {
         for (auto& s : systems)
