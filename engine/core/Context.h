@@ -37,6 +37,9 @@ public:
 // the display) are handed in by the frame loop and found by type, so this module names none of them.
 // One context is current at a time; the frame loop that owns it lives in the runtime.
 class Context {
+    // Declared first so it outlives the world, whose objects may still use it as they go.
+    std::vector<std::shared_ptr<void>> owned;
+
 public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -71,6 +74,17 @@ public:
         T* service = Find<T>();
         if (!service) Missing();
         return *service;
+    }
+
+    // State of its own type owned by this engine, made on first use: what would otherwise be a static
+    // lives and dies with the engine, so every new engine starts it afresh.
+    template <class T>
+    T& Owned() {
+        if (T* existing = Find<T>()) return *existing;
+        auto made = std::make_shared<T>();
+        owned.push_back(made);
+        Provide(*made);
+        return *made;
     }
 
     const EngineConfig& Config() const { return config; }

@@ -1,14 +1,19 @@
 #include "game/combat/CameraHighlightLink.h"
 
+#include "engine/core/Context.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tf {
 
 namespace {
+struct Tokens {
+    std::vector<const void*> blockers;
+};
+
 std::vector<const void*>& Blockers() {
-    static std::vector<const void*> blockers;
-    return blockers;
+    return engine::Context::Current().Owned<Tokens>().blockers;
 }
 } // namespace
 
@@ -26,10 +31,6 @@ bool CameraHighlightLink::HasBlocker(const void* token) {
 
 bool CameraHighlightLink::IsBlocked() {
     return !Blockers().empty();
-}
-
-void CameraHighlightLink::Reset() {
-    Blockers().clear();
 }
 
 } // namespace tf
