@@ -8,10 +8,6 @@
 
 namespace tf::engine {
 
-namespace {
-Context* current = nullptr;
-}
-
 Context::Context(EngineConfig c) : config(std::move(c)), previous(current) {
     current = this;
 }
@@ -28,16 +24,9 @@ void Context::StopBeingCurrent() {
     if (current == this) current = previous;
 }
 
-Context& Context::Current() {
-    if (!current) {
-        Log::Error("No engine is running");
-        std::abort();
-    }
-    return *current;
-}
-
-bool Context::HasCurrent() {
-    return current != nullptr;
+void Context::NoEngine() {
+    Log::Error("No engine is running");
+    std::abort();
 }
 
 size_t Context::NextSlot() {

@@ -39,13 +39,19 @@ public:
 class Context {
     // Declared first so it outlives the world, whose objects may still use it as they go.
     std::vector<std::shared_ptr<void>> owned;
+    // Read on every clock, input and tween query, so kept where the compiler can see it.
+    inline static Context* current = nullptr;
 
 public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    static Context& Current();
-    static bool HasCurrent();
+    static Context& Current() {
+        if (!current) [[unlikely]]
+            NoEngine();
+        return *current;
+    }
+    static bool HasCurrent() { return current != nullptr; }
 
     template <class T>
     T& System() {
@@ -66,7 +72,7 @@ public:
     // A part the frame loop provided; nullptr when it provided none of that type.
     template <class T>
     T* Find() const {
-        size_t slot = SlotOf<T>();
+        size_t slot = slotOf<T>;
         return slot < services.size() ? static_cast<T*>(services[slot]) : nullptr;
     }
     template <class T>
@@ -80,11 +86,9 @@ public:
     // lives and dies with the engine, so every new engine starts it afresh.
     template <class T>
     T& Owned() {
-        if (T* existing = Find<T>()) return *existing;
-        auto made = std::make_shared<T>();
-        owned.push_back(made);
-        Provide(*made);
-        return *made;
+        if (T* existing = Find<T>()) [[likely]]
+            return *existing;
+        return MakeOwned<T>();
     }
 
     const EngineConfig& Config() const { return config; }
@@ -105,7 +109,7 @@ protected:
     void StopBeingCurrent();
     template <class T>
     void Provide(T& service) {
-        size_t slot = SlotOf<T>();
+        size_t slot = slotOf<T>;
         if (services.size() <= slot) services.resize(slot + 1, nullptr);
         services[slot] = &service;
     }
@@ -115,10 +119,15 @@ protected:
 private:
     static size_t NextSlot();
     template <class T>
-    static size_t SlotOf() {
-        static const size_t slot = NextSlot();
-        return slot;
+    static inline const size_t slotOf = NextSlot();
+    template <class T>
+    T& MakeOwned() {
+        auto made = std::make_shared<T>();
+        owned.push_back(made);
+        Provide(*made);
+        return *made;
     }
+    [[noreturn]] static void NoEngine();
     [[noreturn]] static void Missing();
 
     EngineConfig config;

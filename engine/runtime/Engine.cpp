@@ -34,14 +34,6 @@ Engine::~Engine() {
     StopBeingCurrent();
 }
 
-Engine& Engine::Current() {
-    return static_cast<Engine&>(Context::Current());
-}
-
-bool Engine::HasCurrent() {
-    return Context::HasCurrent();
-}
-
 void Engine::Step(int frames) {
     for (int i = 0; i < frames && !quitRequested; ++i)
         Frame();
