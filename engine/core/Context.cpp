@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace tf::engine {
@@ -31,6 +32,11 @@ void Context::NoEngine() {
 
 size_t Context::NextSlot() {
     static size_t next = 0;
+    if (next == kSlots) {
+        // Runs before main, ahead of the log.
+        std::fputs("More kinds of engine parts than Context::kSlots\n", stderr);
+        std::abort();
+    }
     return next++;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -72,8 +73,7 @@ public:
     // A part the frame loop provided; nullptr when it provided none of that type.
     template <class T>
     T* Find() const {
-        size_t slot = slotOf<T>;
-        return slot < services.size() ? static_cast<T*>(services[slot]) : nullptr;
+        return static_cast<T*>(services[slotOf<T>]);
     }
     template <class T>
     T& Get() const {
@@ -109,9 +109,7 @@ protected:
     void StopBeingCurrent();
     template <class T>
     void Provide(T& service) {
-        size_t slot = slotOf<T>;
-        if (services.size() <= slot) services.resize(slot + 1, nullptr);
-        services[slot] = &service;
+        services[slotOf<T>] = &service;
     }
 
     std::vector<std::unique_ptr<EngineSystem>> systems;
@@ -121,7 +119,7 @@ private:
     template <class T>
     static inline const size_t slotOf = NextSlot();
     template <class T>
-    T& MakeOwned() {
+    [[gnu::noinline]] T& MakeOwned() {
         auto made = std::make_shared<T>();
         owned.push_back(made);
         Provide(*made);
@@ -131,7 +129,9 @@ private:
     [[noreturn]] static void Missing();
 
     EngineConfig config;
-    std::vector<void*> services;
+    // One slot per type the program looks up; a handful in practice.
+    static constexpr size_t kSlots = 64;
+    std::array<void*, kSlots> services{};
     Context* previous = nullptr;
 };
 
