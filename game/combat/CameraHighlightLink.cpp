@@ -22,7 +22,8 @@ void CameraHighlightLink::AddBlocker(const void* token) {
 }
 
 void CameraHighlightLink::RemoveBlocker(const void* token) {
-    std::erase(Blockers(), token);
+    // A blocker may let go as the engine's last objects go, after it has stopped being current.
+    if (engine::Context::HasCurrent()) std::erase(Blockers(), token);
 }
 
 bool CameraHighlightLink::HasBlocker(const void* token) {
