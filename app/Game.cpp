@@ -120,6 +120,7 @@ void RegisterScenes(engine::Engine& engine) {
 int RunGame(const Options& options) {
     if (options.exitAfterInfo) return 0;
     engine::EngineConfig config;
+    config.productName = "Tickforge";
     config.seed = options.seed;
     config.dataDir = options.dataDir;
     config.resourcesDir = options.resourcesDir.empty() ? DefaultResources() : options.resourcesDir;

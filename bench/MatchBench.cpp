@@ -6,9 +6,7 @@
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "game/arena/ArenaController.h"
-#include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
-#include "game/match/MatchPauseLink.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
@@ -31,8 +29,6 @@ public:
     explicit MatchRun(uint64_t seed, int arena = 0) {
         spdlog::set_level(spdlog::level::err); // not every match's "Difficulty" line
         tf::Singletons::ResetAllForTests();
-        tf::MatchPauseLink::Reset();
-        tf::CameraHighlightLink::Reset();
         tf::engine::EngineConfig config;
         config.seed = seed;
         config.dataDir = folder.path;

@@ -18,6 +18,7 @@ Engine::Engine(std::unique_ptr<Backend> b, EngineConfig c)
     Provide<Screen>(*backend);
     Provide<AudioOutputSource>(*backend);
     world.SetDeactivationListener(&routines);
+    backend->SetTitle(Config().productName);
     Random::Shared().Seed(Config().seed);
     scenes.onSceneUnloaded.Add([this](int) {
         for (auto& s : systems)
@@ -31,14 +32,6 @@ Engine::~Engine() {
     world.DestroySceneObjects();
     systems.clear();
     StopBeingCurrent();
-}
-
-Engine& Engine::Current() {
-    return static_cast<Engine&>(Context::Current());
-}
-
-bool Engine::HasCurrent() {
-    return Context::HasCurrent();
 }
 
 void Engine::Step(int frames) {

@@ -23,8 +23,9 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    // Every running context is an engine.
+    static Engine& Current() { return static_cast<Engine&>(Context::Current()); }
+    static bool HasCurrent() { return Context::HasCurrent(); }
 
     void Step(int frames = 1);
     // Runs frames until a quit is requested (or the backend closes).

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/input/ReadyButtonController.h"
+#include "game/match/MatchSounds.h"
 
 using namespace tf;
 

@@ -1,5 +1,6 @@
 #include "InputTestScene.h"
 
+#include "framework/contextui/FloatingText.h"
 #include "game/arena/ArenaController.h"
 #include "game/gears/MultiplierGearController.h"
 #include "game/input/ReadyButtonController.h"
