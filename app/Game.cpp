@@ -123,7 +123,10 @@ int RunGame(const Options& options) {
     MergeData::Register();
     if (options.dumpSave) return DumpSave(config);
     if (options.checkData) return CheckData(config);
-    if (options.simulate) return RunSimulation(options, config);
+    if (options.simulate) {
+        spdlog::set_default_logger(spdlog::stderr_color_st("tickforge")); // stdout is for the figures
+        return RunSimulation(options, config);
+    }
     if (options.autoplay) return RunAutoplay(options, config, MakeBackend(options));
 
     auto backend = MakeBackend(options);
