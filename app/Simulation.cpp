@@ -170,6 +170,7 @@ int PlayShare(const Options& options, engine::EngineConfig config, Share share,
               const std::filesystem::path& tracePath, std::vector<SimulatedMatch>& played) {
     engine::ScratchFolder scratch;
     config.dataDir = scratch.path;
+    config.presents = false;
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
     InstallGameServices(engine);
     RegisterCombatScene(engine, {.playerIsBot = true,

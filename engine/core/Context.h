@@ -18,6 +18,9 @@ struct EngineConfig {
     std::filesystem::path dataDir;      // persistent data folder; empty: the platform's default
     std::filesystem::path resourcesDir; // shipped resources; empty: "resources" beside the executable
     int tweenCapacity = 10000;
+    // False for runs whose frames nobody sees (simulations, headless autoplay, benchmarks): work done
+    // only for the picture, such as placing widgets over the world, is skipped.
+    bool presents = true;
 };
 
 // A subsystem stepped by the frame loop (physics, rendering helpers, ...), found again by type.
@@ -72,6 +75,7 @@ public:
     }
 
     const EngineConfig& Config() const { return config; }
+    bool Presents() const { return config.presents; }
     std::filesystem::path DataPath() const;
     std::filesystem::path ResourcesPath() const;
 
