@@ -132,6 +132,7 @@ int RunGame(const Options& options) {
     auto backend = MakeBackend(options);
     if (!backend) return 1;
     auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
+    config.presents = window != nullptr; // a headless run shows nothing
     engine::Engine engine(std::move(backend), config);
     std::optional<engine::DataFolderLock> lock;
     if (!LockDataFolder(engine, lock)) return 1;

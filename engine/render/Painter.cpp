@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/core/Context.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,7 +72,11 @@ void Painter::BlendAt(int x, int y, Colours& colours, float coverage) {
           colours.At(x, y), c);
 }
 
+Painter::Painter(Picture& target)
+    : target(target), paints(!Context::HasCurrent() || Context::Current().Presents()) {}
+
 void Painter::Clear(Color c) {
+    if (!paints) return;
     std::fill(target.Pixels().begin(), target.Pixels().end(), Rgba8::From(c));
 }
 
@@ -93,7 +99,7 @@ void Painter::ErasePolygon(std::span<const Vec2> points) {
 
 template <class Apply>
 void Painter::RasterPolygon(std::span<const Vec2> points, const Apply& apply) {
-    if (points.size() < 3) return;
+    if (!paints || points.size() < 3) return;
     float minY = points[0].y, maxY = points[0].y;
     for (auto p : points) {
         minY = std::min(minY, p.y);
@@ -153,6 +159,7 @@ void Painter::RasterPolygon(std::span<const Vec2> points, const Apply& apply) {
 
 template <class Coverage>
 void Painter::FillDistance(Vec2 min, Vec2 max, const Coverage& coverage, const Shader& shader) {
+    if (!paints) return;
     int x0 = std::max(0, static_cast<int>(std::floor(min.x)));
     int y0 = std::max(0, static_cast<int>(std::floor(min.y)));
     int x1 = std::min(target.Width() - 1, static_cast<int>(std::ceil(max.x)));
@@ -188,6 +195,7 @@ void Painter::FillRing(Vec2 centre, float outerRadius, float innerRadius, Color 
 }
 
 void Painter::FillRect(Vec2 min, Vec2 max, Color c) {
+    if (!paints) return;
     // Exact coverage, each pixel's overlap with the rectangle: walls are hundreds of these.
     float x0 = std::max(0.0f, std::min(min.x, max.x)),
           x1 = std::min<float>(target.Width(), std::max(min.x, max.x));

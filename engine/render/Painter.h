@@ -33,7 +33,9 @@ public:
         Color from, to;
     };
 
-    explicit Painter(Picture& target) : target(target) {}
+    // In an engine whose frames nobody sees the painter leaves the picture transparent: its size is
+    // all that the rest of the run reads.
+    explicit Painter(Picture& target);
 
     void Clear(Color c = Color::Clear());
     // Non-zero winding, so overlapping or self-touching outlines fill solid.
@@ -70,6 +72,7 @@ private:
     void FillDistance(Vec2 min, Vec2 max, const Coverage& coverage, const Shader& shader);
 
     Picture& target;
+    bool paints;
 };
 
 } // namespace tf::engine
