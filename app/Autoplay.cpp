@@ -297,6 +297,7 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     }
     std::optional<engine::ScratchFolder> scratch;
     if (config.dataDir.empty()) config.dataDir = scratch.emplace().path;
+    config.presents = window != nullptr; // a headless run shows nothing
     engine::Engine engine(std::move(backend), config);
     std::optional<engine::DataFolderLock> lock;
     if (!LockDataFolder(engine, lock)) return 1;

@@ -47,7 +47,9 @@ std::string HelpText() {
            "  --player-strategy I    the simulated player's strategy (index of EnemyStrategies, -1 the\n"
            "                         onboarding one); default: chosen by the arena like the opponent's\n"
            "  --opponent-strategy J  the opponent's strategy, the same way\n"
-           "  --json             the simulator's figures as one JSON object\n"
+           "  --json             the simulator's figures as one JSON object (alone on stdout)\n"
+           "  --jobs N           the simulator's worker processes (default: the cores available); the\n"
+           "                     figures are the same for any N\n"
            "  --check-data       check every shipped sheet and configuration asset, print each problem\n"
            "                     with its file, line, column and text; exit code 1 when there is one\n"
            "  --dump-save        print the JSON text of the save in the data folder (from the save\n"
@@ -100,6 +102,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
             (arg == "--player-strategy" ? o.playerStrategy : o.opponentStrategy) = index;
         } else if (arg == "--json") {
             o.json = true;
+        } else if (arg == "--jobs") {
+            if (!value(v) || !ParseNumber(v, o.jobs) || o.jobs < 1)
+                return fail("--jobs needs a whole number of at least 1");
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {

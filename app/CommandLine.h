@@ -31,6 +31,7 @@ struct Options {
     std::optional<int> playerStrategy;   // strategy of the simulated player's board; none: by arena
     std::optional<int> opponentStrategy; // strategy of the opponent; none: by arena and wins
     bool json = false;                   // the simulator's figures as JSON
+    int jobs = 0;                        // the simulator's worker processes; 0: the cores available
 };
 
 // Parses the flags; prints help, version or the error itself. Empty on a usage error.

@@ -129,12 +129,16 @@ int RunGame(const Options& options) {
     MergeData::Register();
     if (options.dumpSave) return DumpSave(config);
     if (options.checkData) return CheckData(config);
-    if (options.simulate) return RunSimulation(options, config);
+    if (options.simulate) {
+        spdlog::set_default_logger(spdlog::stderr_color_st("tickforge")); // stdout is for the figures
+        return RunSimulation(options, config);
+    }
     if (options.autoplay) return RunAutoplay(options, config, MakeBackend(options));
 
     auto backend = MakeBackend(options);
     if (!backend) return 1;
     auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
+    config.presents = window != nullptr; // a headless run shows nothing
     engine::Engine engine(std::move(backend), config);
     std::optional<engine::DataFolderLock> lock;
     if (!LockDataFolder(engine, lock)) return 1;

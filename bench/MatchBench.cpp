@@ -33,6 +33,7 @@ public:
         config.seed = seed;
         config.dataDir = folder.path;
         config.resourcesDir = TICKFORGE_TEST_RESOURCES;
+        config.presents = false;
         engine =
             std::make_unique<tf::engine::Engine>(std::make_unique<tf::engine::HeadlessBackend>(), config);
         // As a real run plays: with the game's services, from the start of the arena.

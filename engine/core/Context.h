@@ -21,6 +21,9 @@ struct EngineConfig {
     std::filesystem::path dataDir;      // persistent data folder; empty: the platform's default
     std::filesystem::path resourcesDir; // shipped resources; empty: "resources" beside the executable
     int tweenCapacity = 10000;
+    // False for runs whose frames nobody sees (simulations, headless autoplay, benchmarks): work done
+    // only for the picture, such as placing widgets over the world, is skipped.
+    bool presents = true;
 };
 
 // A subsystem stepped by the frame loop (physics, rendering helpers, ...), found again by type.
@@ -92,6 +95,7 @@ public:
     }
 
     const EngineConfig& Config() const { return config; }
+    bool Presents() const { return config.presents; }
     // The data folder: the configured one, else the product's folder in the platform's data home.
     std::filesystem::path DataPath() const;
     std::filesystem::path ResourcesPath() const;

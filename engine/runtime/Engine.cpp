@@ -110,10 +110,20 @@ void Engine::Frame() {
     routines.TickEndOfFrame();
     onEndOfFrame.Raise();
     world.FlushDestroyed();
-    if (scenes.HasPendingLoad()) {
-        scenes.ProcessPendingLoad(world);
-        time.timeSinceLevelLoad = 0;
+    if (scenes.HasPendingLoad()) LoadPendingScene();
+}
+
+void Engine::LoadPendingScene() {
+    if (freshStartSeed) {
+        uint64_t frames = time.frameCount; // waits for the next frame count on it going up
+        time = TimeState{};
+        time.frameCount = frames;
+        routines.SetClock(time.time, time.unscaledTime, time.frameCount);
+        Random::Shared().Seed(*freshStartSeed);
+        freshStartSeed.reset();
     }
+    scenes.ProcessPendingLoad(world);
+    time.timeSinceLevelLoad = 0;
 }
 
 } // namespace tf::engine
