@@ -28,6 +28,9 @@
 #include "game/input/PlayerBoardInputController.h"
 #include "game/input/ReadyButtonController.h"
 #include "game/match/CombatMatchController.h"
+#include "game/menu/NavBarController.h"
+#include "game/menu/UnitInfoPanel.h"
+#include "game/menu/UnitListPanel.h"
 #include "game/overlays/MatchOverlays.h"
 #include "game/results/DefeatScreen.h"
 #include "game/results/VictoryScreen.h"
@@ -99,7 +102,10 @@ Autoplay::Autoplay(engine::Engine& engine, int matches)
                       gesture.clear();
                       reachedMenu = false;
                   },
-              .toNextMatch = [this](bool last) { return ToNextMatch(last); }}) {}
+              // Without the game's menu there is no way back but loading the next match.
+              .toNextMatch = engine.scenes.Has(kMenuScene)
+                                 ? std::function<bool(bool)>([this](bool last) { return ToNextMatch(last); })
+                                 : nullptr}) {}
 
 // A gesture under way goes on, one event a frame, and the screen settles after it.
 bool Autoplay::Busy() {
@@ -126,7 +132,7 @@ bool Autoplay::ToNextMatch(bool last) {
     if (scene == kMenuScene) {
         reachedMenu = true;
         if (last) return true;
-        DismissNotice() || StartBattle();
+        DismissNotice() || UpgradeUnits() || StartBattle();
         return false;
     }
     if (reachedMenu) return scene == kCombatScene;
@@ -146,6 +152,35 @@ bool Autoplay::ContinueFromResult() {
         return TapButton(won->ContinueButton.Get());
     if (auto* lost = dynamic_cast<DefeatScreen*>(overlays->DefeatScreen.Get()); lost && lost->IsOpen())
         return TapButton(lost->ContinueButton.Get());
+    return false;
+}
+
+// In the menu, as long as the wallet pays for a level of an available unit: the Units tab, the
+// cheapest such unit's card, its Upgrade (or Close once it is paid for no more), then the Combat tab.
+bool Autoplay::UpgradeUnits() {
+    NavBarController* bar = NavBarController::Instance();
+    if (!bar) return false;
+    UnitInfoPanel* info = UnitInfoPanel::Instance();
+    if (info && info->IsOpen()) {
+        const UnitData* unit = info->Unit();
+        bool upgrade = unit && ArenaController::Instance().IsUnlocked(*unit);
+        return (upgrade && TapButton(info->UpgradeButton.Get())) || TapButton(info->CloseButton.Get());
+    }
+    const UnitData* cheapest = nullptr;
+    for (const auto& [id, unit] : GameData::Get().UnitData)
+        if (ArenaController::Instance().IsUnlocked(unit) &&
+            PlayerData::HasSC(unit.GetCost(unit.GetLevel())) &&
+            (!cheapest || unit.GetCost(unit.GetLevel()) < cheapest->GetCost(cheapest->GetLevel())))
+            cheapest = &unit;
+    NavBarButton* units = bar->GetButton(NavBarButtonType::Units);
+    if (!units) return false;
+    if (!cheapest) {
+        NavBarButton* combat = bar->GetButton(NavBarButtonType::Combat);
+        return units->IsSelected() && combat && TapButton(combat->Button.Get());
+    }
+    if (!units->IsSelected()) return TapButton(units->Button.Get());
+    for (const auto& card : UnitListPanel::Instance()->Cards())
+        if (card && card->Unit() == cheapest) return TapButton(card->Button.Get());
     return false;
 }
 
@@ -262,6 +297,7 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     }
     std::optional<engine::ScratchFolder> scratch;
     if (config.dataDir.empty()) config.dataDir = scratch.emplace().path;
+    config.presents = window != nullptr; // a headless run shows nothing
     engine::Engine engine(std::move(backend), config);
     std::optional<engine::DataFolderLock> lock;
     if (!LockDataFolder(engine, lock)) return 1;

@@ -31,10 +31,12 @@ namespace tf::app {
 //
 // Its play: take a gear it can pay for, preferring one that merges with a gear on the board and
 // otherwise putting it in the free cell nearest the ticking gear that touches the ticking gear's group;
-// then merge equal gears on the board; then press ready. After a match it goes on as a player does:
-// OK on a notice about the save, Continue on the result screen (which pays the rewards), then Battle in
-// the menu, or, after the last match, it stops in the menu. Every step is a separate function that
-// taps once when its screen is ready and is tried again if the tap went nowhere.
+// then merge equal gears on the board; then press ready. It starts in the menu with Battle, and after a
+// match, when the game has its menu, it goes on as a player does: OK on a notice about the save,
+// Continue on the result screen (which pays the rewards and shows the league table moving), then in the
+// menu the upgrade of the cheapest available unit it can pay for, again and again, then Battle (the
+// opponent search opens the match), or, after the last match, it stops in the menu. Every step is a
+// separate function that taps once when its screen is ready and is tried again if the tap went nowhere.
 class Autoplay {
 public:
     static constexpr int kMovesPerTurn = 12;
@@ -54,6 +56,7 @@ private:
     bool ToNextMatch(bool last);
     bool DismissNotice();
     bool ContinueFromResult();
+    bool UpgradeUnits();
     bool StartBattle();
     bool TapButton(engine::Button* button);
     bool Decide();

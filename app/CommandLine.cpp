@@ -34,7 +34,12 @@ std::string HelpText() {
            "  --demo             open the art demo scene\n"
            "  --scene NAME       open this scene first instead of the boot scene (Menu_Scene, Combat_Scene, "
            "...)\n"
-           "  --autoplay         a bot plays whole matches through scripted touches, then quits\n"
+           "  --panel NAME       the menu opens this panel once it has settled, for a picture: units,\n"
+           "                     unit-info, locked-unit, next-arena, new-arena, settings, reset\n"
+           "  --size WxH         size of the window or the offscreen picture (default 540x960)\n"
+           "  --autoplay         a bot plays whole matches through scripted touches, then quits; between\n"
+           "                     matches it taps through the result screen and the menu, upgrades units\n"
+           "                     with the wallet and presses Battle\n"
            "  --matches N        matches the bot plays (default 1)\n"
            "  --arena N          start at arena N (0 is the first) with its opponent strategies\n"
            "  --speed            frames as fast as they go: each lasts 1/60 s of game time\n"
@@ -44,7 +49,9 @@ std::string HelpText() {
            "  --player-strategy I    the simulated player's strategy (index of EnemyStrategies, -1 the\n"
            "                         onboarding one); default: chosen by the arena like the opponent's\n"
            "  --opponent-strategy J  the opponent's strategy, the same way\n"
-           "  --json             the simulator's figures as one JSON object\n"
+           "  --json             the simulator's figures as one JSON object (alone on stdout)\n"
+           "  --jobs N           the simulator's worker processes (default: the cores available); the\n"
+           "                     figures are the same for any N\n"
            "  --check-data       check every shipped sheet and configuration asset, print each problem\n"
            "                     with its file, line, column and text; exit code 1 when there is one\n"
            "  --dump-save        print the JSON text of the save in the data folder (from the save\n"
@@ -97,6 +104,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
             (arg == "--player-strategy" ? o.playerStrategy : o.opponentStrategy) = index;
         } else if (arg == "--json") {
             o.json = true;
+        } else if (arg == "--jobs") {
+            if (!value(v) || !ParseNumber(v, o.jobs) || o.jobs < 1)
+                return fail("--jobs needs a whole number of at least 1");
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {
@@ -116,6 +126,14 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--scene") {
             if (!value(v)) return fail("--scene needs a scene name");
             o.scene = std::string(v);
+        } else if (arg == "--panel") {
+            if (!value(v)) return fail("--panel needs a panel name");
+            o.panel = std::string(v);
+        } else if (arg == "--size") {
+            size_t x = value(v) ? v.find('x') : std::string_view::npos;
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < 1 || o.height < 1)
+                return fail("--size needs a width and a height, like 1080x1920");
         } else if (arg == "--resources") {
             if (!value(v)) return fail("--resources needs a folder");
             o.resourcesDir = std::string(v);

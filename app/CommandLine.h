@@ -14,9 +14,12 @@ struct Options {
     bool seedGiven = false;
     std::filesystem::path dataDir;
     std::filesystem::path resourcesDir;
-    std::filesystem::path screenshot;    // PNG written after the last frame; empty: none
-    bool demo = false;                   // open the art demo scene
-    std::string scene;                   // open this scene instead of the boot scene
+    std::filesystem::path screenshot; // PNG written after the last frame; empty: none
+    bool demo = false;                // open the art demo scene
+    std::string scene;                // open this scene instead of the boot scene
+    std::string panel;                // the menu opens this panel once it has settled
+    int width = 540;                  // the window's (or the offscreen picture's) size
+    int height = 960;
     bool exitAfterInfo = false;          // --help or --version already answered
     bool dumpSave = false;               // print the saved state and exit
     bool checkData = false;              // check every shipped sheet and asset and exit
@@ -29,6 +32,7 @@ struct Options {
     std::optional<int> playerStrategy;   // strategy of the simulated player's board; none: by arena
     std::optional<int> opponentStrategy; // strategy of the opponent; none: by arena and wins
     bool json = false;                   // the simulator's figures as JSON
+    int jobs = 0;                        // the simulator's worker processes; 0: the cores available
 };
 
 // Parses the flags; prints help, version or the error itself. Empty on a usage error.

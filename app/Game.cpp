@@ -44,9 +44,14 @@ std::filesystem::path DefaultResources() {
 // software, and every frame of a picture run lasts 1/60 s so the same flags give the same picture.
 std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
     bool picture = !options.screenshot.empty();
+    engine::SdlBackendOptions offscreen = engine::SdlBackendOptions::Offscreen();
+    offscreen.width = options.width;
+    offscreen.height = options.height;
     if (options.headless && !picture) return std::make_unique<engine::HeadlessBackend>();
-    if (options.headless) return engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
+    if (options.headless) return engine::SdlBackend::Create(offscreen);
     engine::SdlBackendOptions sdl;
+    sdl.width = options.width;
+    sdl.height = options.height;
     if (picture) sdl.fixedFrameTime = 1.0 / 60.0;
     if (options.speed) {
         sdl.vsync = false;
@@ -55,7 +60,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const Options& options) {
     if (auto window = engine::SdlBackend::Create(sdl)) return window;
     if (picture) {
         engine::Log::Warning("No window could be opened; drawing the picture offscreen");
-        return engine::SdlBackend::Create(engine::SdlBackendOptions::Offscreen());
+        return engine::SdlBackend::Create(offscreen);
     }
     engine::Log::Warning("No window could be opened; running headless");
     return std::make_unique<engine::HeadlessBackend>();
@@ -118,6 +123,7 @@ void RegisterScenes(engine::Engine& engine) {
 int RunGame(const Options& options) {
     if (options.exitAfterInfo) return 0;
     engine::EngineConfig config;
+    config.productName = "Tickforge";
     config.seed = options.seed;
     config.dataDir = options.dataDir;
     config.resourcesDir = options.resourcesDir.empty() ? DefaultResources() : options.resourcesDir;
@@ -126,19 +132,21 @@ int RunGame(const Options& options) {
     MergeData::Register();
     if (options.dumpSave) return DumpSave(config);
     if (options.checkData) return CheckData(config);
-    if (options.simulate) return RunSimulation(options, config);
+    if (options.simulate) {
+        spdlog::set_default_logger(spdlog::stderr_color_st("tickforge")); // stdout is for the figures
+        return RunSimulation(options, config);
+    }
     if (options.autoplay) return RunAutoplay(options, config, MakeBackend(options));
 
     auto backend = MakeBackend(options);
     if (!backend) return 1;
     auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
+    config.presents = window != nullptr; // a headless run shows nothing
     engine::Engine engine(std::move(backend), config);
     std::optional<engine::DataFolderLock> lock;
     if (!LockDataFolder(engine, lock)) return 1;
     engine::Log::Info("Tickforge {} ({}), seed {}, data in {}", TICKFORGE_VERSION,
                       window ? "window" : "headless", options.seed, engine.DataPath().string());
-    for (auto& missing : DataCheck::MissingAssets())
-        engine::Log::Error("Data: {}", missing.ToString());
     // What survives a run is the save written as it quits.
     engine.onQuit.Add([] { PlayerData::Save(); });
     PlayerData::SetConfigSource([] {
@@ -150,6 +158,7 @@ int RunGame(const Options& options) {
     InstallGameServices(engine);
     RegisterScenes(engine);
     SceneRegistry::ReportProblems();
+    SetOpeningPanel(options.panel);
     if (options.demo)
         engine.scenes.LoadScene(kDemoScene);
     else if (!options.scene.empty())

@@ -27,6 +27,7 @@ engine::PicturePtr PaintedIcon(const std::string& name) {
     // The names the match and the result screens burst.
     if (name == "icon_gear") return Art::Get("icon_cog");
     if (name == "sc_icon") return Art::Get("icon_soft_currency");
+    if (name.starts_with("icon_arena_")) return Art::Get(name);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "app/MatchSeries.h"
 
 #include "app/CombatSceneBuilder.h"
+#include "app/MenuSceneBuilder.h"
 #include "engine/core/Log.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/match/CombatMatchController.h"
@@ -13,7 +14,13 @@ MatchSeries::MatchSeries(engine::Engine& engine, int matches, Hooks hooks)
     matchEndConnection = match.onMatchEnd.Add([this](User winner) { FinishMatch(winner); });
     matchStartConnection = match.onMatchStart.Add([this] { matchStart = this->engine.time.time; });
     frameConnection = engine.onEndOfFrame.Add([this] { OnEndOfFrame(); });
-    LoadMatch();
+    if (!this->hooks.toNextMatch) {
+        LoadMatch();
+        return;
+    }
+    // The first match is reached the way every later one is: from the menu.
+    engine.scenes.LoadScene(kMenuScene);
+    nextMatchAt = engine.time.time;
 }
 
 void MatchSeries::LoadMatch() {
@@ -40,7 +47,7 @@ void MatchSeries::OnEndOfFrame() {
     if (nextMatchAt) {
         if (engine.time.time < *nextMatchAt) return;
         bool last = static_cast<int>(results.size()) >= matches;
-        bool routed = hooks.toNextMatch && results.back();
+        bool routed = hooks.toNextMatch && (results.empty() || results.back());
         if (routed && !hooks.toNextMatch(last)) return;
         nextMatchAt.reset();
         if (last) {

@@ -20,9 +20,10 @@ public:
         std::function<void()> whilePlaying;    // at the end of every frame while a match runs
         // Its winner (none at the time limit) and its length in game seconds.
         std::function<void(std::optional<User>, double)> afterEachMatch;
-        // When set, the way from a match that ended to the next one, taken as a player would: called
-        // every frame after the pause, it answers true once the next match's scene is loading (or,
-        // after the last match, once the run may end). A match stopped at the time limit has no way
+        // When set, the way from a match that ended to the next one, and from the menu (where the
+        // series then starts) to the first, taken as a player would: called every frame after the
+        // pause, it answers true once the next match's scene is loading (or, after the last match,
+        // once the run may end). A match stopped at the time limit has no way
         // out of its scene, so the next one is loaded for it.
         std::function<bool(bool last)> toNextMatch;
     };

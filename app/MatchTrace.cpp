@@ -11,6 +11,7 @@
 #include "game/health/HPController.h"
 #include "game/input/BoardActivity.h"
 #include "game/input/PlayerBoardInputController.h"
+#include "game/leagues/LeaderboardController.h"
 #include "game/match/CombatMatchController.h"
 #include "game/opponent/EnemyBoardInputController.h"
 #include "game/units/UnitBaseAI.h"
@@ -63,6 +64,16 @@ MatchTrace::MatchTrace(engine::Engine& engine, std::ostream& out, uint64_t seed)
     }));
     match.emplace_back(engine.onEndOfFrame.Add([this] {
         if (matchStarted) WriteMatchStart();
+    }));
+    match.emplace_back(LeaderboardController::Instance().onRankChange.Add([this](const RankChange& change) {
+        Line line = Event("rank_change");
+        line["reason"] = change.Reason;
+        line["league"] = change.LeagueId;
+        line["from"] = change.From;
+        line["to"] = change.To;
+        line["score"] = change.Score;
+        line["delta"] = change.Delta;
+        Write(std::move(line));
     }));
 }
 

@@ -1,6 +1,7 @@
 #include "app/ResultScreens.h"
 
 #include "app/CombatSceneBuilder.h"
+#include "app/LeaguePanels.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -199,6 +200,8 @@ void ResultScreens::AddToCombatScene() {
     canvas->sortingOrder = CanvasOrder;
     overlays->VictoryScreen = BuildVictoryScreen(*canvas);
     overlays->DefeatScreen = BuildDefeatScreen(*canvas);
+    LeaguePanels::BuildLeaderboard(*canvas);
+    LeaguePanels::BuildLeagueOverlay(*canvas);
     // In front of the screens' dimmed backdrop, where the coins paid are seen to arrive.
     if (!WalletHUD::Instance()) PanelLayouts::BuildWalletHUD(*canvas, Art::Get("icon_soft_currency"));
 }

@@ -4,6 +4,7 @@
 #include "app/GameServices.h"
 #include "app/MatchSeries.h"
 #include "app/MatchTrace.h"
+#include "app/WorkerProcesses.h"
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/storage/ScratchFolder.h"
@@ -20,6 +21,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 namespace tf::app {
 
@@ -134,10 +138,22 @@ std::string FormatSummary(const SimulationSummary& s, const Options& options, bo
                        s.meanPlayerUnits, s.meanOpponentUnits);
 }
 
-int RunSimulation(const Options& options, engine::EngineConfig config) {
-    engine::ScratchFolder scratch;
-    config.dataDir = scratch.path;
-    engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
+namespace {
+
+// Every match draws from a seed of its own, the run's seed for the first, so a match comes out the
+// same whichever process plays it.
+uint64_t MatchSeed(uint64_t seed, int index) {
+    return seed + 0x9E3779B97F4A7C15ULL * static_cast<uint64_t>(index);
+}
+
+// The matches first … first + count - 1 of a run.
+struct Share {
+    int first = 0;
+    int count = 0;
+};
+
+int CheckStrategies(const Options& options, const engine::EngineConfig& config) {
+    engine::Engine probe(std::make_unique<engine::HeadlessBackend>(), config);
     int strategies = static_cast<int>(GameConfig::Get().EnemyStrategies.size());
     for (const auto& strategy : {options.playerStrategy, options.opponentStrategy})
         if (strategy && *strategy >= strategies) {
@@ -146,33 +162,133 @@ int RunSimulation(const Options& options, engine::EngineConfig config) {
                 strategies, strategies - 1);
             return 2;
         }
+    return 0;
+}
+
+// Plays a share of the matches in one engine; 0 when every one ended and the trace was written.
+int PlayShare(const Options& options, engine::EngineConfig config, Share share,
+              const std::filesystem::path& tracePath, std::vector<SimulatedMatch>& played) {
+    engine::ScratchFolder scratch;
+    config.dataDir = scratch.path;
+    config.presents = false;
+    engine::Engine engine(std::make_unique<engine::HeadlessBackend>(), config);
     InstallGameServices(engine);
     RegisterCombatScene(engine, {.playerIsBot = true,
                                  .playerStrategy = options.playerStrategy,
                                  .opponentStrategy = options.opponentStrategy});
 
     TraceFile trace;
-    if (!trace.Open(engine, options.trace, options.seed)) return 1;
-    std::vector<SimulatedMatch> played;
+    if (!trace.Open(engine, tracePath, options.seed)) return 1;
     MatchRecorder recorder(played);
     int arena = std::max(0, options.arena);
-    MatchSeries series(engine, options.matches,
-                       {.beforeEachMatch = [arena] { ArenaController::Instance().SetProgress(arena, 0); },
+    MatchSeries series(engine, share.count,
+                       {.beforeEachMatch =
+                            [&] {
+                                int index = share.first + static_cast<int>(played.size());
+                                engine.StartNextSceneAfresh(MatchSeed(options.seed, index));
+                                ArenaController::Instance().SetProgress(arena, 0);
+                            },
                         .afterEachMatch = [&recorder](std::optional<User> winner,
                                                       double seconds) { recorder.Finish(winner, seconds); }});
-    auto started = std::chrono::steady_clock::now();
     // Hundreds of matches would each log their strategies; errors still show.
     auto level = spdlog::get_level();
     spdlog::set_level(spdlog::level::err);
     engine.Run();
     spdlog::set_level(level);
+    bool traced = trace.Close();
+    return series.AllFinished() && traced ? 0 : 1;
+}
+
+// A worker's matches go back to the parent as lines of text, the lengths in hexadecimal so that
+// they arrive bit for bit.
+bool WriteMatches(const std::filesystem::path& path, const std::vector<SimulatedMatch>& matches) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const SimulatedMatch& m : matches)
+        out << fmt::format("{} {} {:a} {} {}\n", m.winner ? static_cast<int>(*m.winner) : -1, m.rounds,
+                           m.gameSeconds, m.units.contains(User::Player) ? m.units.at(User::Player) : 0,
+                           m.units.contains(User::Opponent) ? m.units.at(User::Opponent) : 0);
+    out.flush();
+    return out.good();
+}
+
+std::optional<std::vector<SimulatedMatch>> ReadMatches(const std::filesystem::path& path, int expected) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<SimulatedMatch> matches;
+    int winner = 0, player = 0, opponent = 0;
+    std::string seconds;
+    for (SimulatedMatch m; in >> winner >> m.rounds >> seconds >> player >> opponent;) {
+        if (winner >= 0) m.winner = static_cast<User>(winner);
+        m.gameSeconds = std::strtod(seconds.c_str(), nullptr);
+        m.units = {{User::Player, player}, {User::Opponent, opponent}};
+        matches.push_back(m);
+    }
+    if (static_cast<int>(matches.size()) != expected) return std::nullopt;
+    return matches;
+}
+
+// Splits the matches into jobs shares in a row and plays each in a worker process; the merged list
+// is in match order, as one process would have it.
+int PlayInWorkers(const Options& options, const engine::EngineConfig& config, int jobs,
+                  std::vector<SimulatedMatch>& played) {
+    engine::ScratchFolder scratch;
+    auto matchesFile = [&](int w) { return scratch.path / fmt::format("matches-{}.txt", w); };
+    auto traceFile = [&](int w) {
+        return options.trace.empty() ? std::filesystem::path{}
+                                     : scratch.path / fmt::format("trace-{}.jsonl", w);
+    };
+    std::vector<Share> shares;
+    for (int w = 0; w < jobs; ++w) {
+        int first = static_cast<int>(static_cast<long long>(options.matches) * w / jobs);
+        int end = static_cast<int>(static_cast<long long>(options.matches) * (w + 1) / jobs);
+        shares.push_back({first, end - first});
+    }
+    std::vector<int> codes = RunInWorkerProcesses(jobs, [&](int w) {
+        std::vector<SimulatedMatch> mine;
+        int code = PlayShare(options, config, shares[w], traceFile(w), mine);
+        return WriteMatches(matchesFile(w), mine) ? code : 1;
+    });
+
+    int result = 0;
+    std::ofstream trace;
+    if (!options.trace.empty()) trace.open(options.trace, std::ios::binary | std::ios::trunc);
+    for (int w = 0; w < jobs; ++w) {
+        auto matches = codes[w] < 0 ? std::nullopt : ReadMatches(matchesFile(w), shares[w].count);
+        if (!matches) {
+            engine::Log::Error("Worker {} (matches {} to {}) stopped before it finished", w,
+                               shares[w].first + 1, shares[w].first + shares[w].count);
+            result = 1;
+            continue;
+        }
+        played.insert(played.end(), matches->begin(), matches->end());
+        result = std::max(result, codes[w]);
+        if (trace.is_open()) trace << std::ifstream(traceFile(w), std::ios::binary).rdbuf();
+    }
+    if (!options.trace.empty() && !(trace.flush() && trace.good())) {
+        engine::Log::Error("Writing the trace file {} failed", options.trace.string());
+        result = 1;
+    }
+    return result;
+}
+
+} // namespace
+
+int RunSimulation(const Options& options, engine::EngineConfig config) {
+    if (int refused = CheckStrategies(options, config)) return refused;
+    int jobs = std::min(options.jobs > 0 ? options.jobs : AvailableCores(), options.matches);
+    auto started = std::chrono::steady_clock::now();
+    std::vector<SimulatedMatch> played;
+    int result = jobs > 1 ? PlayInWorkers(options, config, jobs, played)
+                          : PlayShare(options, config, {0, options.matches}, options.trace, played);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    bool traced = trace.Close();
-    fmt::print("{}", FormatSummary(SimulationSummary::Of(played), options, options.json));
-    engine::Log::Info("Simulated {:.0f} s of game time in {:.2f} s ({:.0f}x)", engine.time.time, wall,
-                      wall > 0 ? engine.time.time / wall : 0);
-    return series.AllFinished() && traced ? 0 : 1;
+    SimulationSummary summary = SimulationSummary::Of(played);
+    fmt::print("{}", FormatSummary(summary, options, options.json));
+    std::fflush(stdout);
+    double gameSeconds = summary.meanSeconds * summary.matches;
+    engine::Log::Info("Simulated {} matches, {:.0f} s of game time, in {:.2f} s on {} process{} ({:.0f}x)",
+                      summary.matches, gameSeconds, wall, std::max(1, jobs), jobs > 1 ? "es" : "",
+                      wall > 0 ? gameSeconds / wall : 0);
+    return result;
 }
 
 } // namespace tf::app

@@ -100,13 +100,10 @@ public:
                 ->GetComponent<UnitProjectileController>()
                 ->Shoot(*to->HPController(), 1, from->GetGameObject());
         }
-        MatchPauseLink::Reset();
+        MatchPauseLink::SetOverlayQuery({});
         engine.Step(150); // the fronts meet and the strikes begin
     }
-    ~CombatInFullSwing() {
-        MatchPauseLink::Reset();
-        Singletons::ResetAllForTests();
-    }
+    ~CombatInFullSwing() { Singletons::ResetAllForTests(); }
 
     // What the step carried, to check the scene is what it claims.
     int Attacking() const {

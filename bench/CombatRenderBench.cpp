@@ -5,12 +5,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
-#include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/WallController.h"
 #include "game/config/GameConfig.h"
 #include "game/health/HPController.h"
-#include "game/match/MatchPauseLink.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
@@ -98,11 +96,7 @@ private:
         }
     }
 
-    static void Reset() {
-        Singletons::ResetAllForTests();
-        MatchPauseLink::Reset();
-        CameraHighlightLink::Reset();
-    }
+    static void Reset() { Singletons::ResetAllForTests(); }
 
     engine::ScratchFolder folder;
     std::unique_ptr<engine::Engine> engine;

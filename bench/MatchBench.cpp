@@ -6,9 +6,7 @@
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
 #include "game/arena/ArenaController.h"
-#include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
-#include "game/match/MatchPauseLink.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
@@ -31,12 +29,11 @@ public:
     explicit MatchRun(uint64_t seed, int arena = 0) {
         spdlog::set_level(spdlog::level::err); // not every match's "Difficulty" line
         tf::Singletons::ResetAllForTests();
-        tf::MatchPauseLink::Reset();
-        tf::CameraHighlightLink::Reset();
         tf::engine::EngineConfig config;
         config.seed = seed;
         config.dataDir = folder.path;
         config.resourcesDir = TICKFORGE_TEST_RESOURCES;
+        config.presents = false;
         engine =
             std::make_unique<tf::engine::Engine>(std::make_unique<tf::engine::HeadlessBackend>(), config);
         // As a real run plays: with the game's services, from the start of the arena.

@@ -2,13 +2,12 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace tf::engine {
-
-namespace {
-Context* current = nullptr;
-}
 
 Context::Context(EngineConfig c) : config(std::move(c)), previous(current) {
     current = this;
@@ -26,20 +25,18 @@ void Context::StopBeingCurrent() {
     if (current == this) current = previous;
 }
 
-Context& Context::Current() {
-    if (!current) {
-        Log::Error("No engine is running");
-        std::abort();
-    }
-    return *current;
-}
-
-bool Context::HasCurrent() {
-    return current != nullptr;
+void Context::NoEngine() {
+    Log::Error("No engine is running");
+    std::abort();
 }
 
 size_t Context::NextSlot() {
     static size_t next = 0;
+    if (next == kSlots) {
+        // Runs before main, ahead of the log.
+        std::fputs("More kinds of engine parts than Context::kSlots\n", stderr);
+        std::abort();
+    }
     return next++;
 }
 
@@ -50,11 +47,14 @@ void Context::Missing() {
 
 std::filesystem::path Context::DataPath() const {
     if (!config.dataDir.empty()) return config.dataDir;
+    std::string folder = config.productName;
+    std::transform(folder.begin(), folder.end(), folder.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "tickforge";
+        return std::filesystem::path(xdg) / folder;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "tickforge";
-    return std::filesystem::current_path() / "tickforge-data";
+        return std::filesystem::path(home) / ".local" / "share" / folder;
+    return std::filesystem::current_path() / (folder + "-data");
 }
 
 std::filesystem::path Context::ResourcesPath() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,10 +15,15 @@
 namespace tf::engine {
 
 struct EngineConfig {
+    // The product's name: the window's title, and in lower case the name of its data folder.
+    std::string productName = "Game";
     uint64_t seed = 1;
     std::filesystem::path dataDir;      // persistent data folder; empty: the platform's default
     std::filesystem::path resourcesDir; // shipped resources; empty: "resources" beside the executable
     int tweenCapacity = 10000;
+    // False for runs whose frames nobody sees (simulations, headless autoplay, benchmarks): work done
+    // only for the picture, such as placing widgets over the world, is skipped.
+    bool presents = true;
 };
 
 // A subsystem stepped by the frame loop (physics, rendering helpers, ...), found again by type.
@@ -35,12 +41,21 @@ public:
 // the display) are handed in by the frame loop and found by type, so this module names none of them.
 // One context is current at a time; the frame loop that owns it lives in the runtime.
 class Context {
+    // Declared first so it outlives the world, whose objects may still use it as they go.
+    std::vector<std::shared_ptr<void>> owned;
+    // Read on every clock, input and tween query, so kept where the compiler can see it.
+    inline static Context* current = nullptr;
+
 public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    static Context& Current();
-    static bool HasCurrent();
+    static Context& Current() {
+        if (!current) [[unlikely]]
+            NoEngine();
+        return *current;
+    }
+    static bool HasCurrent() { return current != nullptr; }
 
     template <class T>
     T& System() {
@@ -61,8 +76,7 @@ public:
     // A part the frame loop provided; nullptr when it provided none of that type.
     template <class T>
     T* Find() const {
-        size_t slot = SlotOf<T>();
-        return slot < services.size() ? static_cast<T*>(services[slot]) : nullptr;
+        return static_cast<T*>(services[slotOf<T>]);
     }
     template <class T>
     T& Get() const {
@@ -71,7 +85,18 @@ public:
         return *service;
     }
 
+    // State of its own type owned by this engine, made on first use: what would otherwise be a static
+    // lives and dies with the engine, so every new engine starts it afresh.
+    template <class T>
+    T& Owned() {
+        if (T* existing = Find<T>()) [[likely]]
+            return *existing;
+        return MakeOwned<T>();
+    }
+
     const EngineConfig& Config() const { return config; }
+    bool Presents() const { return config.presents; }
+    // The data folder: the configured one, else the product's folder in the platform's data home.
     std::filesystem::path DataPath() const;
     std::filesystem::path ResourcesPath() const;
 
@@ -88,9 +113,7 @@ protected:
     void StopBeingCurrent();
     template <class T>
     void Provide(T& service) {
-        size_t slot = SlotOf<T>();
-        if (services.size() <= slot) services.resize(slot + 1, nullptr);
-        services[slot] = &service;
+        services[slotOf<T>] = &service;
     }
 
     std::vector<std::unique_ptr<EngineSystem>> systems;
@@ -98,14 +121,21 @@ protected:
 private:
     static size_t NextSlot();
     template <class T>
-    static size_t SlotOf() {
-        static const size_t slot = NextSlot();
-        return slot;
+    static inline const size_t slotOf = NextSlot();
+    template <class T>
+    [[gnu::noinline]] T& MakeOwned() {
+        auto made = std::make_shared<T>();
+        owned.push_back(made);
+        Provide(*made);
+        return *made;
     }
+    [[noreturn]] static void NoEngine();
     [[noreturn]] static void Missing();
 
     EngineConfig config;
-    std::vector<void*> services;
+    // One slot per type the program looks up; a handful in practice.
+    static constexpr size_t kSlots = 64;
+    std::array<void*, kSlots> services{};
     Context* previous = nullptr;
 };
 

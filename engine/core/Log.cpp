@@ -39,7 +39,7 @@ std::shared_ptr<CaptureSink>& Sink() {
 
 void Log::InitForTests() {
     Sink() = std::make_shared<CaptureSink>();
-    auto logger = std::make_shared<spdlog::logger>("tickforge-tests", Sink());
+    auto logger = std::make_shared<spdlog::logger>("tests", Sink());
     logger->set_level(spdlog::level::trace);
     spdlog::set_default_logger(logger);
 }

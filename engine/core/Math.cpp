@@ -30,8 +30,12 @@ Vec3 Quat::EulerAngles() const {
     float sinX = 2 * (w * x - y * z);
     sinX = std::clamp(sinX, -1.0f, 1.0f);
     float ex, ey, ez;
-    ex = std::asin(sinX);
-    if (std::abs(sinX) < 0.9999f) {
+    if (x == 0 && y == 0) {
+        // A turn in the plane of the screen: the tilts are (signed) zeros, as asin and atan2 would give.
+        ex = sinX;
+        ey = 2 * (x * z + w * y);
+        ez = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));
+    } else if (ex = std::asin(sinX); std::abs(sinX) < 0.9999f) {
         ey = std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y));
         ez = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));
     } else {
@@ -44,12 +48,6 @@ Vec3 Quat::EulerAngles() const {
         return deg < 0 ? deg + 360.0f : deg;
     };
     return {wrap(ex), wrap(ey), wrap(ez)};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    Vec3 q{x, y, z};
-    Vec3 t = Vec3::Cross(q, v) * 2.0f;
-    return v + t * w + Vec3::Cross(q, t);
 }
 
 } // namespace tf::engine

@@ -49,21 +49,6 @@ void Transform::Refresh() const {
     dirty = false;
 }
 
-Vec3 Transform::Position() const {
-    Refresh();
-    return worldPosition;
-}
-
-Quat Transform::Rotation() const {
-    Refresh();
-    return worldRotation;
-}
-
-Vec3 Transform::LossyScale() const {
-    Refresh();
-    return worldScale;
-}
-
 void Transform::SetPosition(Vec3 p) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }

@@ -27,9 +27,19 @@ public:
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
     void SetLocalScale(Vec3 s);
 
-    Vec3 Position() const;
-    Quat Rotation() const;
-    Vec3 LossyScale() const;
+    // Inline: read many times a frame, mostly from the cache.
+    Vec3 Position() const {
+        if (dirty) Refresh();
+        return worldPosition;
+    }
+    Quat Rotation() const {
+        if (dirty) Refresh();
+        return worldRotation;
+    }
+    Vec3 LossyScale() const {
+        if (dirty) Refresh();
+        return worldScale;
+    }
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetPosition(Vec3 p);
     void SetRotation(Quat r);

@@ -28,7 +28,6 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 
 void World::Attach(GameObject& go, Component& c) {
     c.gameObject = &go;
-    attachCount++;
     if (batchDepth > 0) {
         batchQueue.emplace_back(&c);
         return;

@@ -22,10 +22,6 @@ class World {
 public:
     static constexpr int kPersistentScene = -1;
 
-    // Counts every component ever attached, in any world: a search by type that found nothing need not
-    // run again while this stays the same.
-    static uint64_t AttachCount() { return attachCount; }
-
     World();
     ~World();
     World(const World&) = delete;
@@ -104,7 +100,6 @@ private:
     bool unloadingScene = false;
     int activeScene = 0;
     DeactivationListener* deactivationListener = nullptr;
-    static inline uint64_t attachCount = 0;
 };
 
 template <class T>

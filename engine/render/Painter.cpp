@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/core/Context.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,17 +19,64 @@ struct Crossing {
 
 } // namespace
 
-void Painter::Blend(int x, int y, Color c, float coverage) {
-    float sa = c.a * std::clamp(coverage, 0.0f, 1.0f);
-    if (sa <= 0) return;
-    Color d = target.At(x, y).ToColor();
-    float outA = sa + d.a * (1 - sa);
-    if (outA <= 0) return;
-    auto mix = [&](float s, float dst) { return (s * sa + dst * d.a * (1 - sa)) / outA; };
-    target.Set(x, y, Rgba8::From({mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), outA}));
+// A shader's colours as bytes: once for one colour, once a row for a gradient across the rows.
+class Painter::Colours {
+public:
+    explicit Colours(const Shader& shader) : shader(shader), solid(Rgba8::From(shader.from)) {}
+
+    Rgba8 At(int x, int y) {
+        if (shader.IsSolid()) return solid;
+        if (shader.ab.x != 0) return Rgba8::From(shader.At({x + 0.5f, y + 0.5f}));
+        if (y != row) {
+            row = y;
+            rowColour = Rgba8::From(shader.At({0.5f, y + 0.5f}));
+        }
+        return rowColour;
+    }
+
+private:
+    const Shader& shader;
+    Rgba8 solid;
+    int row = -1;
+    Rgba8 rowColour;
+};
+
+void Painter::Blend(Rgba8& d, Rgba8 s, int coverage) {
+    int sa = (s.a * coverage + 127) / 255;
+    if (sa == 0) return;
+    if (sa == 255 || d.a == 0) {
+        d = {s.r, s.g, s.b, static_cast<uint8_t>(sa)};
+        return;
+    }
+    if (d.a == 255) {
+        auto mix = [&](int sc, int dc) {
+            return static_cast<uint8_t>((sc * sa + dc * (255 - sa) + 127) / 255);
+        };
+        d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), 255};
+        return;
+    }
+    // Both partly transparent: the weights are in 255ths of 255ths.
+    int dw = d.a * (255 - sa);
+    int outA = sa * 255 + dw;
+    auto mix = [&](int sc, int dc) {
+        return static_cast<uint8_t>((sc * sa * 255 + dc * dw + outA / 2) / outA);
+    };
+    d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<uint8_t>((outA + 127) / 255)};
 }
 
+void Painter::BlendAt(int x, int y, Colours& colours, float coverage) {
+    int c = static_cast<int>(std::clamp(coverage, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (c == 0) return;
+    Blend(target.Pixels()[static_cast<size_t>(y) * static_cast<size_t>(target.Width()) +
+                          static_cast<size_t>(x)],
+          colours.At(x, y), c);
+}
+
+Painter::Painter(Picture& target)
+    : target(target), paints(!Context::HasCurrent() || Context::Current().Presents()) {}
+
 void Painter::Clear(Color c) {
+    if (!paints) return;
     std::fill(target.Pixels().begin(), target.Pixels().end(), Rgba8::From(c));
 }
 
@@ -36,9 +85,8 @@ void Painter::FillPolygon(std::span<const Vec2> points, Color c) {
 }
 
 void Painter::FillPolygon(std::span<const Vec2> points, const Shader& shader) {
-    RasterPolygon(points, [&](int x, int y, float coverage) {
-        Blend(x, y, shader({x + 0.5f, y + 0.5f}), coverage);
-    });
+    Colours colours(shader);
+    RasterPolygon(points, [&](int x, int y, float coverage) { BlendAt(x, y, colours, coverage); });
 }
 
 void Painter::ErasePolygon(std::span<const Vec2> points) {
@@ -51,7 +99,7 @@ void Painter::ErasePolygon(std::span<const Vec2> points) {
 
 template <class Apply>
 void Painter::RasterPolygon(std::span<const Vec2> points, const Apply& apply) {
-    if (points.size() < 3) return;
+    if (!paints || points.size() < 3) return;
     float minY = points[0].y, maxY = points[0].y;
     for (auto p : points) {
         minY = std::min(minY, p.y);
@@ -60,11 +108,13 @@ void Painter::RasterPolygon(std::span<const Vec2> points, const Apply& apply) {
     int width = target.Width();
     int rowFrom = std::max(0, static_cast<int>(std::floor(minY)));
     int rowTo = std::min(target.Height() - 1, static_cast<int>(std::ceil(maxY)));
-    std::vector<float> coverage(static_cast<size_t>(width) + 1);
+    // Per row: the partly covered pixels at the ends of each span, and steps of a running sum for
+    // the fully covered ones between them, so a sub-row costs its crossings, not its width.
+    std::vector<float> edge(static_cast<size_t>(width) + 1), step(static_cast<size_t>(width) + 1);
     std::vector<Crossing> crossings;
+    constexpr float kWeight = 1.0f / kSubRows;
 
     for (int row = rowFrom; row <= rowTo; ++row) {
-        std::fill(coverage.begin(), coverage.end(), 0.0f);
         int spanFrom = width, spanTo = -1;
         for (int sub = 0; sub < kSubRows; ++sub) {
             float y = row + (sub + 0.5f) / kSubRows;
@@ -82,30 +132,42 @@ void Painter::RasterPolygon(std::span<const Vec2> points, const Apply& apply) {
                 if (winding == 0) continue;
                 float x0 = std::clamp(crossings[i].x, 0.0f, static_cast<float>(width));
                 float x1 = std::clamp(crossings[i + 1].x, 0.0f, static_cast<float>(width));
-                for (int px = static_cast<int>(x0); px < width && px < x1; ++px) {
-                    float overlap = std::min(x1, px + 1.0f) - std::max(x0, static_cast<float>(px));
-                    coverage[static_cast<size_t>(px)] += overlap / kSubRows;
+                if (x1 <= x0) continue;
+                auto first = static_cast<size_t>(x0), last = static_cast<size_t>(x1);
+                if (first == last) {
+                    edge[first] += (x1 - x0) * kWeight;
+                } else {
+                    edge[first] += (static_cast<float>(first + 1) - x0) * kWeight;
+                    step[first + 1] += kWeight;
+                    step[last] -= kWeight;
+                    edge[last] += (x1 - static_cast<float>(last)) * kWeight;
                 }
-                spanFrom = std::min(spanFrom, static_cast<int>(x0));
-                spanTo = std::max(spanTo, static_cast<int>(x1));
+                spanFrom = std::min(spanFrom, static_cast<int>(first));
+                spanTo = std::max(spanTo, static_cast<int>(last));
             }
         }
-        for (int px = spanFrom; px <= std::min(spanTo, width - 1); ++px)
-            if (float cov = coverage[static_cast<size_t>(px)]; cov > 0) apply(px, row, cov);
+        float running = 0;
+        for (int px = spanFrom; px <= spanTo; ++px) {
+            auto i = static_cast<size_t>(px);
+            running += step[i];
+            float cov = running + edge[i];
+            step[i] = edge[i] = 0;
+            if (px < width && cov > 1e-6f) apply(px, row, cov);
+        }
     }
 }
 
 template <class Coverage>
 void Painter::FillDistance(Vec2 min, Vec2 max, const Coverage& coverage, const Shader& shader) {
+    if (!paints) return;
     int x0 = std::max(0, static_cast<int>(std::floor(min.x)));
     int y0 = std::max(0, static_cast<int>(std::floor(min.y)));
     int x1 = std::min(target.Width() - 1, static_cast<int>(std::ceil(max.x)));
     int y1 = std::min(target.Height() - 1, static_cast<int>(std::ceil(max.y)));
+    Colours colours(shader);
     for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            Vec2 p{x + 0.5f, y + 0.5f};
-            if (float cov = coverage(p); cov > 0) Blend(x, y, shader(p), cov);
-        }
+        for (int x = x0; x <= x1; ++x)
+            if (float cov = coverage(Vec2{x + 0.5f, y + 0.5f}); cov > 0) BlendAt(x, y, colours, cov);
 }
 
 void Painter::FillCircle(Vec2 centre, float radius, Color c) {
@@ -133,8 +195,23 @@ void Painter::FillRing(Vec2 centre, float outerRadius, float innerRadius, Color 
 }
 
 void Painter::FillRect(Vec2 min, Vec2 max, Color c) {
-    Vec2 corners[] = {min, {max.x, min.y}, max, {min.x, max.y}};
-    FillPolygon(corners, c);
+    if (!paints) return;
+    // Exact coverage, each pixel's overlap with the rectangle: walls are hundreds of these.
+    float x0 = std::max(0.0f, std::min(min.x, max.x)),
+          x1 = std::min<float>(target.Width(), std::max(min.x, max.x));
+    float y0 = std::max(0.0f, std::min(min.y, max.y)),
+          y1 = std::min<float>(target.Height(), std::max(min.y, max.y));
+    if (x1 <= x0 || y1 <= y0) return;
+    Rgba8 solid = Rgba8::From(c);
+    int columns = static_cast<int>(std::ceil(x1));
+    for (int y = static_cast<int>(y0); y < static_cast<int>(std::ceil(y1)); ++y) {
+        float rowCover = std::min(y1, y + 1.0f) - std::max(y0, static_cast<float>(y));
+        Rgba8* row = target.Pixels().data() + static_cast<size_t>(y) * static_cast<size_t>(target.Width());
+        for (int x = static_cast<int>(x0); x < columns; ++x) {
+            float cover = rowCover * (std::min(x1, x + 1.0f) - std::max(x0, static_cast<float>(x)));
+            Blend(row[x], solid, static_cast<int>(cover * 255.0f + 0.5f));
+        }
+    }
 }
 
 void Painter::FillRoundedRect(Vec2 min, Vec2 max, float radius, const Shader& shader) {
@@ -199,16 +276,11 @@ std::vector<Vec2> Painter::RoundedRectPoints(Vec2 min, Vec2 max, float radius) {
 }
 
 Painter::Shader Painter::Solid(Color c) {
-    return [c](Vec2) { return c; };
+    return Shader({0, 0}, c, {0, 0}, c);
 }
 
 Painter::Shader Painter::LinearGradient(Vec2 a, Color from, Vec2 b, Color to) {
-    Vec2 ab = b - a;
-    float len2 = ab.SqrLength();
-    return [=](Vec2 p) {
-        float t = len2 > 0 ? Clamp01(Vec2::Dot(p - a, ab) / len2) : 0.0f;
-        return Color::Lerp(from, to, t);
-    };
+    return Shader(a, from, b, to);
 }
 
 } // namespace tf::engine

@@ -2,7 +2,6 @@
 
 #include "engine/render/Picture.h"
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -10,13 +9,33 @@ namespace tf::engine {
 
 // Draws antialiased shapes into a picture on the CPU. Coordinates are pixels with the origin at the
 // top left corner of the picture and y down; a pixel's centre is at +0.5. Everything blends over what
-// is already there.
+// is already there, in 8-bit integers: the game paints all its pictures at start, so this is the
+// time to its first frame.
 class Painter {
 public:
-    // The colour at a pixel centre, for gradients and shading.
-    using Shader = std::function<Color(Vec2 pixel)>;
+    // The colour at a pixel centre: one colour, or a blend along a segment. A plain value that is
+    // evaluated inline, and once per shape when it is one colour.
+    class Shader {
+    public:
+        Color At(Vec2 pixel) const {
+            float t = len2 > 0 ? Clamp01(Vec2::Dot(pixel - a, ab) / len2) : 0.0f;
+            return Color::Lerp(from, to, t);
+        }
+        bool IsSolid() const { return len2 <= 0 || from == to; }
 
-    explicit Painter(Picture& target) : target(target) {}
+    private:
+        friend class Painter;
+        Shader(Vec2 start, Color first, Vec2 end, Color last)
+            : a(start), ab(end - start), len2(ab.SqrLength()), from(first), to(last) {}
+
+        Vec2 a, ab;
+        float len2;
+        Color from, to;
+    };
+
+    // In an engine whose frames nobody sees the painter leaves the picture transparent: its size is
+    // all that the rest of the run reads.
+    explicit Painter(Picture& target);
 
     void Clear(Color c = Color::Clear());
     // Non-zero winding, so overlapping or self-touching outlines fill solid.
@@ -42,13 +61,18 @@ public:
     static Shader LinearGradient(Vec2 a, Color from, Vec2 b, Color to);
 
 private:
-    void Blend(int x, int y, Color c, float coverage);
+    // Straight-alpha colour over a pixel, with coverage from 0 to 255.
+    static void Blend(Rgba8& pixel, Rgba8 colour, int coverage);
+    class Colours;
+    // Coverage of a pixel from 0 to 1, made an integer once.
+    void BlendAt(int x, int y, Colours& colours, float coverage);
     template <class Apply>
     void RasterPolygon(std::span<const Vec2> points, const Apply& apply);
     template <class Coverage>
     void FillDistance(Vec2 min, Vec2 max, const Coverage& coverage, const Shader& shader);
 
     Picture& target;
+    bool paints;
 };
 
 } // namespace tf::engine

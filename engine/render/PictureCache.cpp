@@ -1,21 +1,32 @@
 #include "engine/render/PictureCache.h"
 
+#include "engine/core/Context.h"
+
 namespace tf::engine {
 
-std::unordered_map<std::string, PicturePtr>& PictureCache::Entries() {
-    static std::unordered_map<std::string, PicturePtr> entries;
+namespace {
+
+bool Paints() {
+    return !Context::HasCurrent() || Context::Current().Presents();
+}
+
+} // namespace
+
+std::unordered_map<std::string, PictureCache::Entry>& PictureCache::Entries() {
+    static std::unordered_map<std::string, Entry> entries;
     return entries;
 }
 
 PicturePtr PictureCache::Find(const std::string& name) {
     auto it = Entries().find(name);
-    return it == Entries().end() ? nullptr : it->second;
+    if (it == Entries().end() || (!it->second.painted && Paints())) return nullptr;
+    return it->second.picture;
 }
 
 PicturePtr PictureCache::GetOrCreate(const std::string& name, const Factory& paint) {
     if (auto found = Find(name)) return found;
     auto made = std::make_shared<const Picture>(paint());
-    Entries().emplace(name, made);
+    Entries().insert_or_assign(name, Entry{made, Paints()});
     return made;
 }
 

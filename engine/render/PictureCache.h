@@ -8,7 +8,9 @@
 
 namespace tf::engine {
 
-// Pictures by name, each drawn once on first request and shared afterwards.
+// Pictures by name, each drawn once on first request and shared afterwards, across scenes and
+// engines. One made while nothing was shown (left blank by the painter) is drawn again once a
+// presenting engine asks for it.
 class PictureCache {
 public:
     using Factory = std::function<Picture()>;
@@ -17,7 +19,11 @@ public:
     static PicturePtr GetOrCreate(const std::string& name, const Factory& paint);
 
 private:
-    static std::unordered_map<std::string, PicturePtr>& Entries();
+    struct Entry {
+        PicturePtr picture;
+        bool painted = true;
+    };
+    static std::unordered_map<std::string, Entry>& Entries();
 };
 
 } // namespace tf::engine

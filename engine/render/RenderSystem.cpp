@@ -9,12 +9,19 @@
 
 namespace tf::engine {
 
+// The destroyed are dropped when the list has doubled since the last time, not every frame: runs
+// that draw nothing never walk it.
 void RenderSystem::Add(Renderer* renderer) {
+    if (renderers.size() >= pruneAt) {
+        std::erase_if(renderers, [](const Ref<Renderer>& r) { return !r; });
+        pruneAt = std::max<size_t>(64, 2 * renderers.size());
+    }
     renderers.emplace_back(renderer);
 }
 
-void RenderSystem::PreRender() {
-    std::erase_if(renderers, [](const Ref<Renderer>& r) { return !r; });
+size_t RenderSystem::RendererCount() const {
+    return static_cast<size_t>(std::count_if(renderers.begin(), renderers.end(),
+                                             [](const Ref<Renderer>& r) { return static_cast<bool>(r); }));
 }
 
 void RenderSystem::Draw(Graphics& graphics) {

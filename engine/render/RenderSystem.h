@@ -19,8 +19,8 @@ class RenderSystem : public EngineSystem {
 public:
     void Add(Renderer* renderer);
     void Draw(Graphics& graphics);
-    void PreRender() override;
-    size_t RendererCount() const { return renderers.size(); }
+    // Renderers whose objects still exist.
+    size_t RendererCount() const;
 
     // After the world, in view pixels.
     Event<Graphics&> onDrawScreen;
@@ -30,6 +30,7 @@ private:
 
     std::vector<Ref<Renderer>> renderers;
     std::vector<Renderer*> drawList;
+    size_t pruneAt = 64;
 };
 
 } // namespace tf::engine

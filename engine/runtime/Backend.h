@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 
 #include <memory>
+#include <string>
 
 namespace tf::engine {
 
@@ -19,6 +20,8 @@ public:
     // Moves the platform's pending input into the engine's queue.
     virtual void PollEvents(Engine& engine) = 0;
     virtual void Render(Engine& engine) = 0;
+    // Where the platform shows the product's name (a window's title); nowhere by default.
+    virtual void SetTitle(const std::string& /*title*/) {}
     virtual std::unique_ptr<AudioOutput> OpenAudioOutput() { return nullptr; }
 };
 

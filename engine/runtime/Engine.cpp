@@ -18,6 +18,7 @@ Engine::Engine(std::unique_ptr<Backend> b, EngineConfig c)
     Provide<Screen>(*backend);
     Provide<AudioOutputSource>(*backend);
     world.SetDeactivationListener(&routines);
+    backend->SetTitle(Config().productName);
     Random::Shared().Seed(Config().seed);
     scenes.onSceneUnloaded.Add([this](int) {
         for (auto& s : systems)
@@ -31,14 +32,6 @@ Engine::~Engine() {
     world.DestroySceneObjects();
     systems.clear();
     StopBeingCurrent();
-}
-
-Engine& Engine::Current() {
-    return static_cast<Engine&>(Context::Current());
-}
-
-bool Engine::HasCurrent() {
-    return Context::HasCurrent();
 }
 
 void Engine::Step(int frames) {
@@ -117,11 +110,21 @@ void Engine::Frame() {
     routines.TickEndOfFrame();
     onEndOfFrame.Raise();
     world.FlushDestroyed();
-    if (scenes.HasPendingLoad()) {
-        time.idleFrameRate = 0;
-        scenes.ProcessPendingLoad(world);
-        time.timeSinceLevelLoad = 0;
+    if (scenes.HasPendingLoad()) LoadPendingScene();
+}
+
+void Engine::LoadPendingScene() {
+    if (freshStartSeed) {
+        uint64_t frames = time.frameCount; // waits for the next frame count on it going up
+        time = TimeState{};
+        time.frameCount = frames;
+        routines.SetClock(time.time, time.unscaledTime, time.frameCount);
+        Random::Shared().Seed(*freshStartSeed);
+        freshStartSeed.reset();
     }
+    time.idleFrameRate = 0; // each scene asks for its own
+    scenes.ProcessPendingLoad(world);
+    time.timeSinceLevelLoad = 0;
 }
 
 } // namespace tf::engine

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace tf::engine {
 
@@ -23,14 +24,19 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    // Every running context is an engine.
+    static Engine& Current() { return static_cast<Engine&>(Context::Current()); }
+    static bool HasCurrent() { return Context::HasCurrent(); }
 
     void Step(int frames = 1);
     // Runs frames until a quit is requested (or the backend closes).
     void Run();
     void RequestQuit();
     bool QuitRequested() const { return quitRequested; }
+    // The next scene loaded starts as the first scene of a fresh run would: game and real clocks at 0
+    // and the shared random drawing from seed. Makes runs of independent experiments repeatable one by
+    // one, whichever came before them in the process.
+    void StartNextSceneAfresh(uint64_t seed) { freshStartSeed = seed; }
 
     // Application focus and pause as the platform reports them.
     void SetPaused(bool paused);
@@ -53,12 +59,14 @@ public:
 private:
     void Frame();
     void AdvanceClocks(double frameSeconds);
+    void LoadPendingScene();
 
     std::unique_ptr<Backend> backend;
     bool quitRequested = false;
     bool quitRaised = false;
     bool paused = false;
     bool focused = true;
+    std::optional<uint64_t> freshStartSeed;
 };
 
 } // namespace tf::engine

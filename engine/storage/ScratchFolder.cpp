@@ -10,7 +10,7 @@ namespace tf::engine {
 namespace {
 
 std::filesystem::path MakeFolder(const std::filesystem::path& parent) {
-    std::string pattern = (parent / "tickforge-XXXXXX").string();
+    std::string pattern = (parent / "scratch-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         throw std::filesystem::filesystem_error("Cannot make a scratch folder", parent,
                                                 std::error_code(errno, std::generic_category()));

@@ -32,20 +32,27 @@ float& AxisOf(Vec3& v, uint8_t axis) {
     return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 }
 
-// Shortest-path interpolation; t beyond [0, 1] keeps turning the same way, so back and elastic curves
-// overshoot a rotation as they do a position.
-Quat Slerp(Quat a, Quat b, float t) {
-    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+// Shortest path: the far end turned to the near side, and the arc between the ends. Fixed for the
+// whole tween, so worked out when it starts.
+void PrepareArc(TweenState& s) {
+    float d = s.from[0] * s.to[0] + s.from[1] * s.to[1] + s.from[2] * s.to[2] + s.from[3] * s.to[3];
     if (d < 0) {
-        b = {-b.x, -b.y, -b.z, -b.w};
+        for (float& v : s.to)
+            v = -v;
         d = -d;
     }
+    s.arcAngle = d < 0.9995f ? std::acos(d) : 0;
+    s.arcSine = std::sin(s.arcAngle);
+}
+
+// t beyond [0, 1] keeps turning the same way, so back and elastic curves overshoot a rotation as they
+// do a position.
+Quat Slerp(const TweenState& s, float t) {
+    Quat a = ToQuat(s.from), b = ToQuat(s.to);
     float wa = 1 - t, wb = t;
-    if (d < 0.9995f) {
-        float theta = std::acos(d);
-        float s = std::sin(theta);
-        wa = std::sin((1 - t) * theta) / s;
-        wb = std::sin(t * theta) / s;
+    if (s.arcAngle != 0) {
+        wa = std::sin((1 - t) * s.arcAngle) / s.arcSine;
+        wb = std::sin(t * s.arcAngle) / s.arcSine;
     }
     Quat q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
@@ -211,9 +218,11 @@ void TweenEngine::Begin(TweenState& s, GameObject* target) {
         break;
     case TweenKind::Rotation:
         Store(s.from, t.Rotation());
+        PrepareArc(s);
         break;
     case TweenKind::LocalRotation:
         Store(s.from, t.LocalRotation());
+        PrepareArc(s);
         break;
     default:
         break;
@@ -262,10 +271,10 @@ void TweenEngine::Apply(TweenState& s, GameObject* target, float e) {
         t.SetLocalScale(Vec3::Lerp(ToVec3(s.from), ToVec3(s.to), e));
         break;
     case TweenKind::Rotation:
-        t.SetRotation(Slerp(ToQuat(s.from), ToQuat(s.to), e));
+        t.SetRotation(Slerp(s, e));
         break;
     case TweenKind::LocalRotation:
-        t.SetLocalRotation(Slerp(ToQuat(s.from), ToQuat(s.to), e));
+        t.SetLocalRotation(Slerp(s, e));
         break;
     default:
         break;

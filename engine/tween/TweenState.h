@@ -50,6 +50,10 @@ struct TweenState {
     Ref<GameObject> target;
     float from[4] = {};
     float to[4] = {};
+    // A rotation's arc, worked out once it starts: its angle (0 when the ends are too close to
+    // interpolate on the sphere) and that angle's sine.
+    float arcAngle = 0;
+    float arcSine = 0;
     std::variant<std::monostate, FloatSetter, VectorSetter, ColorSetter> setter;
     TweenCallback onStart;
     TweenCallback onUpdate;

@@ -72,6 +72,10 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
 }
 
 Quad RectTransform::WorldCorners() {
+    // Where the element is on screen depends on every parent being where its anchors say, which the
+    // drawing would otherwise ensure only for the parents it draws (and never without a display).
+    for (RectTransform* parent = ParentRect(); parent; parent = parent->ParentRect())
+        parent->Sync();
     Sync();
     Rect r = GetRect();
     const Transform& t = GetTransform();

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "framework/contextui/ContextUIController.h"
 
 namespace tf {
@@ -46,6 +47,7 @@ bool ContextUI::FollowedPosition(engine::Vec3& out) const {
 }
 
 void ContextUI::UpdatePositioning() {
+    if (!engine::Engine::Current().Presents()) return;
     engine::Vec3 world;
     engine::Camera* camera = ContextUIController::GameCamera();
     if (!camera || !FollowedPosition(world)) return;

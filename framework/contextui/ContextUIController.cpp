@@ -176,12 +176,13 @@ void ContextUIController::AvoidOverlap(ContextUI& widget, float deltaTime) {
 
 void ContextUIController::Update() {
     float deltaTime = engine::Time::DeltaTime();
+    bool presents = engine::Engine::Current().Presents();
     // A widget's update may add or remove widgets; this frame works on the registry as it was.
     updating.assign(contextUis.begin(), contextUis.end());
     for (auto& r : updating) {
         ContextUI* widget = r.widget.Get();
         if (!widget) continue;
-        AvoidOverlap(*widget, deltaTime);
+        if (presents) AvoidOverlap(*widget, deltaTime);
         widget->UpdateContextUI();
     }
     std::erase_if(contextUis, [](const Registration& r) { return !r.widget; });

@@ -14,16 +14,19 @@ namespace {
 
 constexpr size_t kKeptRequests = 256;
 
+struct Requested {
+    std::deque<FloatingTextRequest> requests;
+};
+
 std::deque<FloatingTextRequest>& Requests() {
-    static std::deque<FloatingTextRequest> requests;
-    return requests;
+    return engine::Engine::Current().Owned<Requested>().requests;
 }
 
 void Note(const std::string& text, engine::Vec3 worldPosition, const std::string& contextId,
           bool firstSiblings) {
     auto& requests = Requests();
     if (requests.size() >= kKeptRequests) requests.pop_front();
-    double now = engine::Engine::HasCurrent() ? engine::Engine::Current().time.time : 0;
+    double now = engine::Engine::Current().time.time;
     requests.push_back({text, worldPosition, contextId, firstSiblings, now});
 }
 

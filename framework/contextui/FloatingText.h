@@ -34,7 +34,8 @@ FloatingTextContextUI* DisplaySCFloatingText(int64_t amount, engine::Vec3 worldP
 FloatingTextContextUI* DisplayOverlayFloatingText(const std::string& text, const std::string& contextId);
 FloatingTextContextUI* DisplayOverlaySCFloatingText(int64_t amount, const std::string& contextId);
 
-// The latest texts asked for, oldest first (the last few hundred), for checks and the debug console.
+// The latest texts asked for, oldest first (the last few hundred, kept by the running engine), for
+// checks and the debug console.
 const std::deque<FloatingTextRequest>& FloatingTextRequests();
 void ClearFloatingTextRequests();
 

@@ -17,12 +17,12 @@ public:
         auto& s = State();
         if (!s.instanceSet || !s.instance) {
             // Callers ask every frame whether an optional singleton exists; a miss searches again only
-            // once a component has been added somewhere since.
-            if (!engine::Engine::HasCurrent() || s.missedAt == engine::World::AttachCount()) return nullptr;
+            // once a component of this kind has been made since.
+            if (!engine::Engine::HasCurrent() || s.missedAt == s.made) return nullptr;
             if (T* found = engine::Engine::Current().world.FindObjectOfType<T>(true))
                 static_cast<SceneSingleton*>(found)->InitialiseSingleton();
             else
-                s.missedAt = engine::World::AttachCount();
+                s.missedAt = s.made;
         }
         return s.instanceSet ? s.instance.Get() : nullptr;
     }
@@ -31,6 +31,8 @@ public:
     void Awake() final { InitialiseSingleton(); }
 
 protected:
+    SceneSingleton() { ++State().made; }
+
     // The subclass's own initialisation.
     virtual void AwakeSingleton() {}
     virtual void OnSceneUnloaded() { Forget(); }
@@ -40,6 +42,7 @@ private:
         engine::Ref<T> instance;
         bool instanceSet = false;
         engine::Connection unloadConnection;
+        uint64_t made = 0; // components of this kind ever constructed
         uint64_t missedAt = ~uint64_t{0};
     };
     static Shared& State() {

@@ -149,6 +149,11 @@ Database::Dictionary Database::BuildDictionary(const json& state) {
     return dictionary;
 }
 
+void Database::DeleteData(std::string_view key) {
+    if (auto it = runtimeData.find(key); it != runtimeData.end()) runtimeData.erase(it);
+    if (auto it = saveRuntimeData.find(key); it != saveRuntimeData.end()) saveRuntimeData.erase(it);
+}
+
 std::string Database::SaveText() const {
     json state = json::object();
     for (auto& [key, data] : saveRuntimeData) {

@@ -126,6 +126,10 @@ public:
         SetData<std::string>(key, std::string(value), save);
     }
 
+    bool HasData(std::string_view key) const { return runtimeData.contains(key); }
+    // Forgets the key, saved or not; the next write of the save leaves it out.
+    void DeleteData(std::string_view key);
+
     // False, with the reason logged, when the file could not be written; the last good file and
     // the key-value copy are then left as they were.
     bool ForceWriteSave();

@@ -107,11 +107,7 @@ void IntroSlidesPanel::Close() {
     closing = true;
     animating = true;
     std::string next = NextSceneLoad;
-    auto load = [next] { engine::Engine::Current().scenes.LoadScene(next); };
-    if (LoadingScreen* cover = LoadingScreen::Instance())
-        cover->Fade(true, load, 0.4f, 2);
-    else
-        load();
+    LoadingScreen::FadeInThen([next] { engine::Engine::Current().scenes.LoadScene(next); }, 0.4f, 2);
 }
 
 } // namespace tf

@@ -18,6 +18,13 @@ void LoadingScreen::AwakeSingleton() {
     Container->SetActive(false);
 }
 
+void LoadingScreen::FadeInThen(std::function<void()> callback, float time, float fadeinDelay) {
+    if (LoadingScreen* cover = Instance())
+        cover->Fade(true, std::move(callback), time, fadeinDelay);
+    else if (callback)
+        callback();
+}
+
 void LoadingScreen::Fade(bool in, std::function<void()> done, float seconds, float delay) {
     Begin(in, std::move(done), seconds, delay, false);
 }

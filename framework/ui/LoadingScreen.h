@@ -21,6 +21,8 @@ public:
 
     // Replaces a fade that is running.
     void Fade(bool fadeIn, std::function<void()> callback, float time, float fadeinDelay);
+    // Covers the screen with the scene's loading screen, then calls back; at once in a scene without one.
+    static void FadeInThen(std::function<void()> callback, float time, float fadeinDelay);
     // The same for adverts, except that it is ignored (and never calls back) while a fade runs.
     void FadeAd(bool fadeIn, std::function<void()> callback, float time, float fadeinDelay);
     bool IsFading() const { return execute; }

@@ -49,7 +49,8 @@ PanelLayouts::Frame PanelLayouts::BuildFrame(engine::Canvas& canvas, const char*
     return {&root->GetGameObject(), &container->GetGameObject(), &card->GetTransform()};
 }
 
-ConfirmationPanel* PanelLayouts::BuildConfirmationPanel(engine::Canvas& canvas) {
+ConfirmationPanel* PanelLayouts::BuildConfirmationPanel(engine::Canvas& canvas,
+                                                        const PanelCaptions& captions) {
     engine::World::Batch batch(engine::Engine::Current().world);
     Vec2 size{880, 640};
     Frame frame = BuildFrame(canvas, "ConfirmationPanel", {.size = size});
@@ -57,12 +58,12 @@ ConfirmationPanel* PanelLayouts::BuildConfirmationPanel(engine::Canvas& canvas) 
     panel->Container = frame.container;
     panel->Title = Title(*frame.card, size);
     panel->Description = Description(*frame.card, size);
-    panel->ConfirmationButton =
-        UIBuilder::Button("ConfirmationButton", *frame.card, {0.5f, 0}, {380, 130}, {0, 50}, "OK", kGreen);
+    panel->ConfirmationButton = UIBuilder::Button("ConfirmationButton", *frame.card, {0.5f, 0}, {380, 130},
+                                                  {0, 50}, captions.ok, kGreen);
     return panel;
 }
 
-YesNoPanel* PanelLayouts::BuildYesNoPanel(engine::Canvas& canvas) {
+YesNoPanel* PanelLayouts::BuildYesNoPanel(engine::Canvas& canvas, const PanelCaptions& captions) {
     engine::World::Batch batch(engine::Engine::Current().world);
     Vec2 size{880, 640};
     Frame frame = BuildFrame(canvas, "YesNoPanel", {.size = size});
@@ -71,32 +72,34 @@ YesNoPanel* PanelLayouts::BuildYesNoPanel(engine::Canvas& canvas) {
     panel->Title = Title(*frame.card, size);
     panel->Description = Description(*frame.card, size);
     panel->NoButton =
-        UIBuilder::Button("NoButton", *frame.card, {0.5f, 0}, {340, 130}, {-200, 50}, "No", kRed);
+        UIBuilder::Button("NoButton", *frame.card, {0.5f, 0}, {340, 130}, {-200, 50}, captions.no, kRed);
     panel->YesButton =
-        UIBuilder::Button("YesButton", *frame.card, {0.5f, 0}, {340, 130}, {200, 50}, "Yes", kGreen);
+        UIBuilder::Button("YesButton", *frame.card, {0.5f, 0}, {340, 130}, {200, 50}, captions.yes, kGreen);
     return panel;
 }
 
-SettingsPanel* PanelLayouts::BuildSettingsPanel(engine::Canvas& canvas) {
+SettingsPanel* PanelLayouts::BuildSettingsPanel(engine::Canvas& canvas, const PanelCaptions& captions) {
     engine::World::Batch batch(engine::Engine::Current().world);
     Vec2 size{880, 1000};
     Frame frame = BuildFrame(canvas, "SettingsPanel", {.size = size});
     auto* panel = frame.root->AddComponent<SettingsPanel>();
     panel->Container = frame.container;
-    Title(*frame.card, size)->text = "Settings";
+    Title(*frame.card, size)->text = captions.settings;
     Transform& card = *frame.card;
     panel->SoundEffectsToggle =
-        UIBuilder::Switch("SoundEffects", card, {0.5f, 1}, {720, 120}, {0, -220}, "Sound");
-    panel->MusicToggle = UIBuilder::Switch("Music", card, {0.5f, 1}, {720, 120}, {0, -360}, "Music");
+        UIBuilder::Switch("SoundEffects", card, {0.5f, 1}, {720, 120}, {0, -220}, captions.sound);
+    panel->MusicToggle = UIBuilder::Switch("Music", card, {0.5f, 1}, {720, 120}, {0, -360}, captions.music);
     panel->VibrationToggle =
-        UIBuilder::Switch("Vibration", card, {0.5f, 1}, {720, 120}, {0, -500}, "Vibration");
-    panel->DeleteDataButton =
-        UIBuilder::Button("DeleteDataButton", card, {0.5f, 0}, {520, 130}, {0, 190}, "Delete Data", kRed);
-    panel->SettingsCloseButton =
-        UIBuilder::Button("SettingsCloseButton", card, {0.5f, 0}, {380, 130}, {0, 40}, "Close", kSteel);
+        UIBuilder::Switch("Vibration", card, {0.5f, 1}, {720, 120}, {0, -500}, captions.vibration);
+    panel->DeleteDataButton = UIBuilder::Button("DeleteDataButton", card, {0.5f, 0}, {760, 130}, {0, 190},
+                                                captions.deleteData, kRed);
+    // Room for a long caption on one line.
+    if (auto* label = panel->DeleteDataButton->GetComponentInChildren<engine::Text>()) label->fontSize = 42;
+    panel->SettingsCloseButton = UIBuilder::Button("SettingsCloseButton", card, {0.5f, 0}, {380, 130},
+                                                   {0, 40}, captions.close, kSteel);
     // The open button stays on the screen while the panel is closed.
     panel->SettingsHUDButton = UIBuilder::Button("SettingsHUDButton", frame.root->GetTransform(), {0, 1},
-                                                 {260, 100}, {30, -40}, "Settings", kSteel);
+                                                 {260, 100}, {30, -40}, captions.settings, kSteel);
     panel->SettingsHUDButton->GetTransform().SetAsFirstSibling();
     return panel;
 }

@@ -14,6 +14,19 @@
 
 namespace tf {
 
+// The fixed words on the panels, in the player's language where the scene has it.
+struct PanelCaptions {
+    std::string ok = "OK";
+    std::string yes = "Yes";
+    std::string no = "No";
+    std::string settings = "Settings";
+    std::string sound = "Sound";
+    std::string music = "Music";
+    std::string vibration = "Vibration";
+    std::string deleteData = "Delete Data";
+    std::string close = "Close";
+};
+
 // The framework's panels as a scene lays them out on its root canvas: a card over a dimmed screen
 // that stops every press behind it, and the heads-up pieces. Each is built whole before it
 // initialises.
@@ -38,10 +51,11 @@ public:
     };
     static Frame BuildFrame(engine::Canvas& canvas, const char* name, const CardLook& look);
 
-    static ConfirmationPanel* BuildConfirmationPanel(engine::Canvas& canvas);
-    static YesNoPanel* BuildYesNoPanel(engine::Canvas& canvas);
+    static ConfirmationPanel* BuildConfirmationPanel(engine::Canvas& canvas,
+                                                     const PanelCaptions& captions = {});
+    static YesNoPanel* BuildYesNoPanel(engine::Canvas& canvas, const PanelCaptions& captions = {});
     // With its open button at the top left of the screen.
-    static SettingsPanel* BuildSettingsPanel(engine::Canvas& canvas);
+    static SettingsPanel* BuildSettingsPanel(engine::Canvas& canvas, const PanelCaptions& captions = {});
     // At the top right of the screen; the icon is a gold disc unless one is given.
     static WalletHUD* BuildWalletHUD(engine::Canvas& canvas, engine::PicturePtr icon = nullptr);
     // On a canvas of its own in front of every other.

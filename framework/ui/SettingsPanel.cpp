@@ -3,11 +3,13 @@
 #include "engine/runtime/Engine.h"
 #include "engine/sdk/Haptics.h"
 #include "framework/audio/AudioController.h"
+#include "framework/data/DataLoader.h"
 #include "framework/save/Database.h"
 #include "framework/save/PlayerData.h"
 #include "framework/ui/YesNoPanel.h"
 
 #include <limits>
+#include <string>
 
 namespace tf {
 
@@ -15,6 +17,12 @@ namespace {
 
 bool Audible(float volume) {
     return volume > std::numeric_limits<float>::denorm_min();
+}
+
+// The question in the player's language; the English text where the sheet has none.
+std::string Worded(const char* key, const char* english) {
+    std::string text;
+    return DataLoader::Instance().TryGetLocalized(key, text) ? text : english;
 }
 
 } // namespace
@@ -72,7 +80,8 @@ void SettingsPanel::OnDeleteData() {
     }
     engine::Ref<SettingsPanel> self(this);
     question->Show(
-        "Are you sure?", "Your save file will be deleted and the progress reset!",
+        Worded("UI.AreYouSure", "Are you sure?"),
+        Worded("UI.ResetWarning", "Your save file will be deleted and the progress reset!"),
         [self] {
             if (self) self->StartRoutine(self->AskLastChance());
         },
@@ -83,7 +92,9 @@ engine::Routine SettingsPanel::AskLastChance() {
     co_await engine::NextFrame();
     if (YesNoPanel* question = YesNoPanel::Instance())
         question->Show(
-            "Last Chance!", "Do you want all your progress reset ?", [] { ResetProgress(); }, nullptr);
+            Worded("UI.LastChance", "Last Chance!"),
+            Worded("UI.ResetLastQuestion", "Do you want all your progress reset ?"), [] { ResetProgress(); },
+            nullptr);
 }
 
 void SettingsPanel::ResetProgress() {

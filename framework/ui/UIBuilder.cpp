@@ -17,7 +17,9 @@ constexpr Color kInk = Color::Hex(0x141821);
 constexpr Color kSwitchOff = Color::Hex(0x4B5568);
 constexpr Color kSwitchOn = Color::Hex(0x34C759);
 
-void WireSounds(engine::Button& button) {
+} // namespace
+
+void UIBuilder::WireSounds(engine::Button& button) {
     auto* audio = button.GetGameObject().AddComponent<ButtonAudio>();
     engine::Ref<ButtonAudio> sounds(audio);
     button.onClick.Add([sounds] {
@@ -27,8 +29,6 @@ void WireSounds(engine::Button& button) {
         if (sounds) sounds->OnHoverEnter();
     });
 }
-
-} // namespace
 
 engine::Canvas* UIBuilder::RootCanvas(const std::string& name) {
     auto* object = engine::GameObject::Create(name);

@@ -38,6 +38,8 @@ public:
     static engine::Button* Button(const std::string& name, engine::Transform& parent, engine::Vec2 anchor,
                                   engine::Vec2 size, engine::Vec2 at, const std::string& caption,
                                   engine::Color fill);
+    // The button sounds on a button made some other way.
+    static void WireSounds(engine::Button& button);
     // An on/off switch with its caption on the left.
     static engine::Toggle* Switch(const std::string& name, engine::Transform& parent, engine::Vec2 anchor,
                                   engine::Vec2 size, engine::Vec2 at, const std::string& caption);

@@ -5,6 +5,7 @@
 #include "game/art/BoardArt.h"
 #include "game/art/GearArt.h"
 #include "game/art/IconArt.h"
+#include "game/art/LeagueArt.h"
 #include "game/art/UnitArt.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ const std::unordered_map<std::string, std::function<Picture()>>& Fixed() {
         {"icon_cog", IconArt::Cog},
         {"icon_soft_currency", IconArt::SoftCurrency},
         {"icon_star", IconArt::Star},
-        {"icon_arena", IconArt::Arena},
+        {"icon_arena", [] { return IconArt::Arena(); }},
     };
     return fixed;
 }
@@ -63,6 +64,15 @@ std::function<Picture()> Parametric(std::string_view name) {
         if (auto level = Level(*rest)) return [l = *level] { return GearArt::Gear(GearKind::Spawner, l); };
     if (auto rest = after("gear_multiplier_"))
         if (auto level = Level(*rest)) return [l = *level] { return GearArt::Gear(GearKind::Multiplier, l); };
+    if (auto rest = after("icon_league_"))
+        if (auto tier = Level(*rest); tier && *tier <= LeagueArt::Tiers)
+            return [t = *tier] { return LeagueArt::Badge(t); };
+    if (auto rest = after("icon_arena_")) {
+        int index = 0;
+        auto [end, ec] = std::from_chars(rest->data(), rest->data() + rest->size(), index);
+        if (ec == std::errc() && end == rest->data() + rest->size() && index >= 0)
+            return [index] { return IconArt::Arena(index); };
+    }
     if (auto rest = after("unit_icon_"))
         if (auto mark = UnitArt::MarkOf(std::string(*rest)); UnitArt::IsType(mark))
             return [mark] { return UnitArt::Icon(mark); };
@@ -106,6 +116,8 @@ std::vector<std::string> Art::Names() {
         names.push_back("gear_spawner_" + std::to_string(level));
         names.push_back("gear_multiplier_" + std::to_string(level));
     }
+    for (int tier = 1; tier <= LeagueArt::Tiers; ++tier)
+        names.push_back("icon_league_" + std::to_string(tier));
     for (const char* side : kSides) {
         names.push_back(std::string("wall_") + side);
         names.push_back(std::string("wall_") + side + "_broken");
@@ -114,6 +126,8 @@ std::vector<std::string> Art::Names() {
     }
     for (const auto& type : UnitArt::Types())
         names.push_back(std::string("unit_icon_") + type);
+    for (int arena = 0; arena < 8; ++arena)
+        names.push_back("icon_arena_" + std::to_string(arena));
     std::sort(names.begin(), names.end());
     return names;
 }

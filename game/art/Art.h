@@ -13,12 +13,13 @@ namespace tf {
 //   unit_<type>_<side>, unit_icon_<type>    (type: a roster unit id, or a mark: soldier, archer, shield,
 //                                            staff, axe, spear, hammer, crown)
 //   projectile_arrow, projectile_orb, arrow_indicator
-//   icon_cog, icon_soft_currency, icon_star, icon_arena
+//   icon_cog, icon_soft_currency, icon_star, icon_arena, icon_arena_<index>   (index from 0)
+//   icon_league_<tier>                                                        (tier: 1 to 7)
 class Art {
 public:
     // Null, with an error logged, for a name not listed above.
     static engine::PicturePtr Get(const std::string& name);
-    // The names above, with levels 1 to 5.
+    // The names above, with levels 1 to 5 and arenas 0 to 7.
     static std::vector<std::string> Names();
 };
 

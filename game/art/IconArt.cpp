@@ -4,6 +4,7 @@
 #include "game/art/Palette.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace tf {
@@ -75,14 +76,28 @@ Picture IconArt::Star() {
 }
 
 Picture IconArt::Arena() {
+    return Arena(Palette::kPlayer, 0);
+}
+
+Picture IconArt::Arena(int index) {
+    // Each arena its own metal, warmer and richer further along; a stud per arena on the crest's brow.
+    static constexpr Color kMetals[] = {Palette::kPlayer,     Color::Hex(0x8A6A4F), Palette::kCopper,
+                                        Palette::kBrass,      Color::Hex(0x7E8C9E), Color::Hex(0x5A6577),
+                                        Color::Hex(0x8E5CC2), Palette::kGold};
+    constexpr int kCount = static_cast<int>(std::size(kMetals));
+    int wrapped = ((index % kCount) + kCount) % kCount;
+    return Arena(kMetals[wrapped], wrapped + 1);
+}
+
+Picture IconArt::Arena(Color metal, int studs) {
     Picture picture(128, 128, kIconPixelsPerUnit);
     Painter p(picture);
     // A crest with two crossed swords: where matches are fought.
     std::vector<Vec2> crest = {{16, 14}, {112, 14}, {108, 70}, {64, 120}, {20, 70}};
     p.FillPolygon(crest, Palette::kOutline);
     p.FillPolygon(Scaled(crest, {64, 62}, 0.86f),
-                  Painter::LinearGradient({64, 14}, Palette::Shade(Palette::kPlayer, 0.25f), {64, 120},
-                                          Palette::Shade(Palette::kPlayer, -0.35f)));
+                  Painter::LinearGradient({64, 14}, Palette::Shade(metal, 0.25f), {64, 120},
+                                          Palette::Shade(metal, -0.35f)));
     for (float s : {-1.0f, 1.0f}) {
         Vec2 from{64 - s * 32, 98}, to{64 + s * 30, 26};
         p.Line(from, to, 11, Palette::kOutline);
@@ -90,6 +105,11 @@ Picture IconArt::Arena() {
         Vec2 guard = from + (to - from) * 0.2f;
         Vec2 across = Vec2{(to - from).y, -(to - from).x}.Normalized() * 12;
         p.Line(guard - across, guard + across, 7, Palette::kGold);
+    }
+    for (int i = 0; i < studs; ++i) {
+        float x = 64 + (static_cast<float>(i) - static_cast<float>(studs - 1) / 2) * 11;
+        p.FillCircle({x, 21}, 4.5f, Palette::kOutline);
+        p.FillCircle({x, 21}, 3, Palette::kGold);
     }
     return picture;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/render/Picture.h"
 
 namespace tf {
@@ -12,9 +13,14 @@ public:
     static engine::Picture SoftCurrency();
     static engine::Picture Star();
     static engine::Picture Arena();
+    // The crest of one arena: its own metal and a stud per arena up to the eighth, then round again.
+    static engine::Picture Arena(int index);
     static engine::Picture Arrow();
     static engine::Picture Orb();
     static engine::Picture ArrowIndicator();
+
+private:
+    static engine::Picture Arena(engine::Color metal, int studs);
 };
 
 } // namespace tf

@@ -1,14 +1,19 @@
 #include "game/combat/CameraHighlightLink.h"
 
+#include "engine/core/Context.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tf {
 
 namespace {
+struct Tokens {
+    std::vector<const void*> blockers;
+};
+
 std::vector<const void*>& Blockers() {
-    static std::vector<const void*> blockers;
-    return blockers;
+    return engine::Context::Current().Owned<Tokens>().blockers;
 }
 } // namespace
 
@@ -17,7 +22,8 @@ void CameraHighlightLink::AddBlocker(const void* token) {
 }
 
 void CameraHighlightLink::RemoveBlocker(const void* token) {
-    std::erase(Blockers(), token);
+    // A blocker may let go as the engine's last objects go, after it has stopped being current.
+    if (engine::Context::HasCurrent()) std::erase(Blockers(), token);
 }
 
 bool CameraHighlightLink::HasBlocker(const void* token) {
@@ -26,10 +32,6 @@ bool CameraHighlightLink::HasBlocker(const void* token) {
 
 bool CameraHighlightLink::IsBlocked() {
     return !Blockers().empty();
-}
-
-void CameraHighlightLink::Reset() {
-    Blockers().clear();
 }
 
 } // namespace tf

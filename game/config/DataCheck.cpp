@@ -5,9 +5,11 @@
 #include "framework/data/CSVReader.h"
 #include "framework/data/DataLoader.h"
 #include "framework/data/JsonProblem.h"
+#include "game/art/Art.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameConfigRanges.h"
 #include "game/config/GameData.h"
+#include "game/leagues/LeaderboardConfig.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -21,8 +23,7 @@ namespace {
 using Problems = std::vector<DataProblem>;
 
 const char* const GameConfigFile = "config/GameConfig.json";
-// The assets the game reads; each must be there.
-const char* const RequiredAssets[] = {"AudioConfig", "GameConfig", "PrefabConfig", "VFXConfig"};
+const char* const LeaderboardConfigFile = "config/LeaderboardConfig.json";
 
 // Every configuration asset must at least be JSON; the message names its line and column.
 void CheckJsonAssets(Problems& problems) {
@@ -45,7 +46,10 @@ void CheckJsonAssets(Problems& problems) {
 
 std::optional<GameConfig> ReadGameConfig(Problems& problems) {
     auto text = engine::Resources::ReadText(GameConfigFile);
-    if (!text) return std::nullopt; // reported with the other missing assets
+    if (!text) {
+        problems.push_back({GameConfigFile, 0, 0, "", "the asset is missing"});
+        return std::nullopt;
+    }
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(*text);
@@ -137,24 +141,40 @@ void CheckRecords(const GameConfig& config, Problems& problems) {
                  "no name for this arena");
 }
 
-} // namespace
-
-std::vector<DataProblem> DataCheck::MissingAssets() {
-    Problems problems;
-    for (const char* name : RequiredAssets) {
-        std::string file = fmt::format("config/{}.json", name);
-        if (!engine::Resources::Exists(file)) problems.push_back({file, 0, 0, "", "the asset is missing"});
+// The leagues must be there, each once, with a badge the game draws; the opponent search needs ten rows.
+void CheckLeaderboardConfig(Problems& problems) {
+    auto fail = [&](std::string message) {
+        problems.push_back({LeaderboardConfigFile, 0, 0, "", std::move(message)});
+    };
+    auto text = engine::Resources::ReadText(LeaderboardConfigFile);
+    if (!text) return fail("the asset is missing");
+    LeaderboardConfig config;
+    try {
+        config = nlohmann::json::parse(*text).get<LeaderboardConfig>();
+    } catch (const nlohmann::json::parse_error&) {
+        return; // already reported as JSON
+    } catch (const std::exception& e) {
+        return fail(e.what());
     }
-    return problems;
+    if (config.LeagueDatas.empty()) fail("LeagueDatas lists no league");
+    if (config.RanksPerLeagues < 10)
+        fail(fmt::format("RanksPerLeagues is {}; a table needs at least 10", config.RanksPerLeagues));
+    std::set<std::string> ids;
+    for (const LeagueData& league : config.LeagueDatas) {
+        if (!ids.insert(league.Id).second) fail(fmt::format("the league id '{}' is used twice", league.Id));
+        if (!Art::Get(league.Icon))
+            fail(fmt::format("league '{}': no picture named '{}'", league.Id, league.Icon));
+    }
 }
+
+} // namespace
 
 std::vector<DataProblem> DataCheck::FindProblems() {
     Singletons::ResetAllForTests(); // a fresh read of everything, as a new run would
     auto& loader = DataLoader::Instance();
     Problems problems = loader.Problems();
-    for (auto& missing : MissingAssets())
-        problems.push_back(std::move(missing));
     CheckJsonAssets(problems);
+    CheckLeaderboardConfig(problems);
     auto config = ReadGameConfig(problems);
     if (!config) return problems;
     CheckGameConfig(*config, problems);

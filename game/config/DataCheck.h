@@ -13,8 +13,6 @@ class DataCheck {
 public:
     // Reads with a fresh data loader and configuration.
     static std::vector<DataProblem> FindProblems();
-    // The configuration assets the game reads that are not there.
-    static std::vector<DataProblem> MissingAssets();
 };
 
 } // namespace tf

@@ -1,6 +1,7 @@
 #include "game/gears/Rotator.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -49,6 +50,8 @@ void Rotator::Update() {
 }
 
 void Rotator::Apply() {
+    // The turn's progress is this component's own; the wheel's rotation is only its picture.
+    if (!engine::Engine::Current().Presents()) return;
     GetTransform().SetLocalEulerAngles({0, 0, Angle()});
 }
 

@@ -1,5 +1,6 @@
 #include "game/health/HPController.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -35,9 +36,14 @@ void PlaySound(const std::string& id) {
 
 } // namespace
 
+namespace {
+struct Teams {
+    std::map<std::string, std::vector<engine::Ref<HPController>>> byTag;
+};
+} // namespace
+
 std::map<std::string, std::vector<engine::Ref<HPController>>>& HPController::HPControllers() {
-    static std::map<std::string, std::vector<engine::Ref<HPController>>> table;
-    return table;
+    return engine::Context::Current().Owned<Teams>().byTag;
 }
 
 void HPController::Awake() {

@@ -53,7 +53,7 @@ public:
     OnBeingHit onBeingHit;
     OnHealFull onHealFull;
 
-    // The living components by TeamTag, for the whole run.
+    // The living components by TeamTag, kept by the running engine.
     static std::map<std::string, std::vector<engine::Ref<HPController>>>& HPControllers();
 
     void ForceInit();

@@ -1,6 +1,7 @@
 #include "game/health/ShakeEffect.h"
 
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ void ShakeEffect::Awake() {
 }
 
 void ShakeEffect::Shake() {
-    remaining = Duration;
+    if (engine::Engine::Current().Presents()) remaining = Duration; // a look, nothing more
 }
 
 void ShakeEffect::Update() {

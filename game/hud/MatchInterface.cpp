@@ -16,14 +16,17 @@
 #include "game/art/Art.h"
 #include "game/art/Palette.h"
 #include "game/config/GameConfig.h"
+#include "game/hud/CogWallet.h"
 #include "game/hud/GearInfoContextUI.h"
 #include "game/hud/GearInspector.h"
 #include "game/hud/GearMultInfoContextUI.h"
 #include "game/hud/PausePanel.h"
 #include "game/input/ReadyButtonController.h"
+#include "game/leagues/LeaderboardController.h"
 #include "game/overlays/MatchOverlays.h"
 #include "game/overlays/StarSparkle.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tf {
@@ -55,6 +58,9 @@ constexpr Vec2 kTopRowSize{1080, 120};
 constexpr Vec2 kReadyButtonSize{220, 130};
 constexpr Vec2 kReadyButtonOffset{-12, 12};
 constexpr Vec2 kTimerBarSize{380, 44};
+// Left of the gear holders, across from the ready button.
+constexpr Vec2 kCogWalletSize{230, 84};
+constexpr Vec2 kCogWalletOffset{12, 36};
 
 // Pictures and labels here only show: the board and the buttons below take the pointer.
 Image* Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at, Color color,
@@ -150,6 +156,24 @@ void TopRow(Transform& hud, MatchOverlays& overlays) {
     overlays.OpponentTurnCount = TurnCounter("OpponentTurnCount", t, counterX, Palette::kOpponent);
 }
 
+// The name of the opponent the search found, on a tag under the opponent's end of the top row, clear
+// of the sudden-death countdown; none when the match was not opened through the search.
+void OpponentName(Transform& hud) {
+    // Asked only when there is a table: making one would draw names from the match's random numbers.
+    if (!LeaderboardController::Exists()) return;
+    const auto& found = LeaderboardController::Instance().FoundOpponent;
+    if (!found) return;
+    Vec2 size{330, 52};
+    Image* tag = Picture("OpponentNameTag", hud, {1, 1}, size, {-12, -kTopRowSize.y - 6}, Color::White(),
+                         UIArt::Rounded(size, size.y / 2, kInk.WithAlpha(0.6f), Palette::kOpponent, 3));
+    // Long names get smaller letters rather than run out of the tag.
+    float fontSize = std::min(32.0f, 540.0f / static_cast<float>(std::max<size_t>(found->Name.size(), 1)));
+    Text* name = UIBuilder::Label("OpponentName", tag->GetTransform(), kCentre, size - Vec2{20, 0}, {},
+                                  found->Name, fontSize, Palette::kOpponent);
+    name->bold = true;
+    name->wrap = false;
+}
+
 void SuddenDeath(Transform& parent, MatchOverlays& overlays) {
     auto* container = UIBuilder::Stretched("SuddenDeathContainer", parent);
     Transform& t = container->GetTransform();
@@ -199,6 +223,25 @@ MatchInterface ReadyButton(Transform& parent) {
     ready->Button = button;
     ready->CogRewardLabel = reward;
     return {nullptr, ready, button};
+}
+
+// The player's purse: a cog and its count in a pill.
+void CogCounter(Transform& hud) {
+    // The counter shows and hides its container; the component stays on to decide when.
+    auto* root = UIBuilder::Stretched("CogWallet", hud);
+    auto* pill = Picture(
+        "Container", root->GetTransform(), {0, 0}, kCogWalletSize, kCogWalletOffset, Color::White(),
+        UIArt::Rounded(kCogWalletSize, kCogWalletSize.y / 2, kInk.WithAlpha(0.8f), Palette::kBrass, 4));
+    Transform& p = pill->GetTransform();
+    Picture("Icon", p, {0, 0.5f}, {64, 64}, {12, 0}, Color::White(), Art::Get("icon_cog"))->preserveAspect =
+        true;
+    Text* amount = UIBuilder::Label("AmountText", p, {1, 0.5f}, {130, 70}, {-18, 0}, "0", 48, Palette::kGold);
+    amount->bold = true;
+    amount->wrap = false;
+    amount->alignment = engine::TextAlignment::Right;
+    auto* wallet = root->GetGameObject().AddComponent<CogWallet>();
+    wallet->Container = &pill->GetGameObject();
+    wallet->AmountText = amount;
 }
 
 void Overlays(MatchOverlays& overlays) {
@@ -387,8 +430,10 @@ MatchInterface BuildMatchInterface(engine::Canvas& canvas) {
     auto* overlaysRoot = UIBuilder::Stretched("MatchOverlays", root);
     auto* overlays = overlaysRoot->GetGameObject().AddComponent<MatchOverlays>();
     TopRow(hud->GetTransform(), *overlays);
+    OpponentName(hud->GetTransform());
     MatchInterface built = ReadyButton(hud->GetTransform());
     SuddenDeath(hud->GetTransform(), *overlays);
+    CogCounter(hud->GetTransform());
     Overlays(*overlays);
     InspectCard(root);
     PauseMenu(canvas);

@@ -1,27 +1,32 @@
 #include "game/match/CombatScene.h"
 
+#include "engine/core/Context.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace tf {
 
 namespace {
-std::vector<CombatScene*>& Alive() {
-    static std::vector<CombatScene*> alive;
-    return alive;
-}
+struct Alive {
+    std::vector<CombatScene*> scenes;
+};
 } // namespace
 
 CombatScene::CombatScene() {
-    Alive().push_back(this);
+    engine::Context::Current().Owned<Alive>().scenes.push_back(this);
 }
 
 CombatScene::~CombatScene() {
-    std::erase(Alive(), this);
+    // The engine's last objects go after it has stopped being current; by then nobody asks.
+    if (!engine::Context::HasCurrent()) return;
+    if (auto* alive = engine::Context::Current().Find<Alive>()) std::erase(alive->scenes, this);
 }
 
 CombatScene* CombatScene::Current() {
-    return Alive().empty() ? nullptr : Alive().back();
+    if (!engine::Context::HasCurrent()) return nullptr;
+    auto* alive = engine::Context::Current().Find<Alive>();
+    return alive && !alive->scenes.empty() ? alive->scenes.back() : nullptr;
 }
 
 bool CombatScene::IsBoardCovered() {

@@ -9,8 +9,8 @@ namespace tf {
 
 // What the boards and gears ask of the combat scene around them: whether combat or sudden death is on,
 // whether an overlay or a panel pauses the match, and the units the spawner gears order. The combat
-// scene controller implements it; the newest one alive is the current one. Without any, a board stands
-// on its own: never in combat, nothing shown over it, and orders for units are dropped.
+// scene controller implements it; the newest one alive in the running engine is the current one. Without any,
+// a board stands on its own: never in combat, nothing shown over it, and orders for units are dropped.
 class CombatScene {
 public:
     CombatScene();

@@ -1,5 +1,6 @@
 #include "game/match/MatchPauseLink.h"
 
+#include "engine/core/Context.h"
 #include "framework/ui/SceneCache.h"
 
 namespace tf {
@@ -10,8 +11,7 @@ struct Links {
     MatchPauseLink::OverlayTimes times;
 };
 Links& State() {
-    static Links links;
-    return links;
+    return engine::Context::Current().Owned<Links>();
 }
 } // namespace
 
@@ -21,10 +21,6 @@ void MatchPauseLink::SetOverlayQuery(OverlayQuery query) {
 
 void MatchPauseLink::SetOverlayTimes(OverlayTimes times) {
     State().times = times;
-}
-
-void MatchPauseLink::Reset() {
-    State() = {};
 }
 
 bool MatchPauseLink::IsThereOverlayActive(bool ignoreHold) {

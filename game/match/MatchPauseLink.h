@@ -6,7 +6,7 @@ namespace tf {
 
 // What stops the combat from outside: an in-match overlay on screen, or an open panel. The overlays plug
 // their query and display times in when they exist; until then no overlay is ever shown and the times
-// keep their defaults. Open panels are the scene cache's.
+// keep their defaults. The running engine keeps both. Open panels are the scene cache's.
 class MatchPauseLink {
 public:
     using OverlayQuery = std::function<bool(bool ignoreHold)>;
@@ -19,8 +19,6 @@ public:
     // An empty query answers "nothing shown".
     static void SetOverlayQuery(OverlayQuery query);
     static void SetOverlayTimes(OverlayTimes times);
-    // Back to no overlays and the default times.
-    static void Reset();
 
     // ignoreHold: an overlay held on screen (the player's turn banner) does not count.
     static bool IsThereOverlayActive(bool ignoreHold);

@@ -1,5 +1,6 @@
 #include "game/match/MatchSounds.h"
 
+#include "engine/core/Context.h"
 #include "framework/audio/AudioController.h"
 
 #include <algorithm>
@@ -10,9 +11,12 @@ namespace {
 // Enough for any test to read back; a long session does not grow it without end.
 constexpr size_t kKept = 256;
 
+struct History {
+    std::deque<std::string> played;
+};
+
 std::deque<std::string>& Requests() {
-    static std::deque<std::string> played;
-    return played;
+    return engine::Context::Current().Owned<History>().played;
 }
 } // namespace
 

@@ -6,7 +6,7 @@
 namespace tf {
 
 // The match's sound effects: played by the scene's audio controller when there is one, and kept in
-// order (the latest few hundred) so tests can hear what the player would.
+// order by the running engine (the latest few hundred) so tests can hear what the player would.
 class MatchSounds {
 public:
     static void Play(const std::string& id);

@@ -14,8 +14,9 @@
 #include "framework/ui/WalletHUD.h"
 #include "framework/visuals/IconBurst.h"
 #include "game/config/User.h"
+#include "game/leagues/LeaderboardContainer.h"
+#include "game/leagues/LeaderboardController.h"
 #include "game/match/CombatMatchController.h"
-#include "game/results/LeagueScore.h"
 #include "game/results/SCRewardComponent.h"
 #include "game/results/TrophyRewardComponent.h"
 
@@ -25,8 +26,9 @@
 namespace tf {
 
 // What the victory and defeat screens share: the round stars of both sides, the soft-currency and
-// league score entries, and Continue, which pays the rewards once and goes back to the menu. A match
-// left on the screen pays nothing.
+// league score entries, and Continue, which pays the rewards once, shows the league table with the
+// player's row moving to its new place, and goes back to the menu. A match left on the screen pays
+// nothing.
 template <class T>
 class ResultScreen : public GamePanelController<T> {
 public:
@@ -121,20 +123,23 @@ private:
         co_await engine::WaitRealSeconds(PayDelay);
         PlayerData::EarnSC(SCReward());
         if (engine::GameObject* details = Details()) details->SetActive(false);
-        LeagueScore::Change(LeagueScoreReward());
-        LoadMainMenu();
+        LeaderboardContainer* table = LeaderboardContainer::Instance();
+        if (table) table->Display();
+        LeaderboardController::Instance().ChangePlayerScore(LeagueScoreReward());
+        if (table)
+            table->AnimateRankChange([this] { LoadMainMenu(); });
+        else
+            LoadMainMenu();
     }
 
     engine::Routine LoadMenu() {
         co_await engine::WaitRealSeconds(MenuDelay);
-        auto load = [] {
-            Utils::SetInputState(true);
-            engine::Engine::Current().scenes.LoadScene(MenuScene);
-        };
-        if (LoadingScreen* cover = LoadingScreen::Instance())
-            cover->Fade(true, load, FadeTime, FadeDelay);
-        else
-            load();
+        LoadingScreen::FadeInThen(
+            [] {
+                Utils::SetInputState(true);
+                engine::Engine::Current().scenes.LoadScene(MenuScene);
+            },
+            FadeTime, FadeDelay);
     }
 
     bool continued = false;

@@ -235,7 +235,7 @@ void UnitBaseAI::UpdateAttackState() {
 
 void UnitBaseAI::UpdateSpriteRender() {
     auto* sprite = SpriteView.Get();
-    if (!sprite) return;
+    if (!sprite || !engine::Engine::Current().Presents()) return; // the facing and the walk are looks
     if (auto* target = targetHPController.Get())
         sprite->flipX =
             target->GetTransform().Position().x - GetTransform().Position().x + gotoTargetOffset.x >= 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "framework/core/VFXConfig.h"
 #include "game/health/HPController.h"
@@ -45,10 +46,10 @@ void UnitProjectileController::Update() {
     Vec3 next = fromPosition + (goal - fromPosition) * engine::Clamp01(e);
     next.y += kArcHeight * h;
 
-    // The picture points along +y; turn it along the path in the field plane.
+    // The picture points along +y; turn it along the path in the field plane, when it is seen.
     Vec3 current = GetTransform().Position();
     Vec3 step = next - current;
-    if (float length = step.Length(); length > 1e-5f) {
+    if (float length = step.Length(); length > 1e-5f && engine::Engine::Current().Presents()) {
         float angle = std::atan2(-step.x / length, step.y / length) * engine::kRadToDeg;
         GetTransform().SetEulerAngles({0, 0, angle});
     }

@@ -9,8 +9,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
-#include "game/combat/CameraHighlightLink.h"
-#include "game/match/MatchPauseLink.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -33,11 +31,10 @@ inline std::optional<Options> Parse(std::vector<std::string> args) {
     return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
 }
 
-// What a run of the executable starts with: no singleton, link or held state from an earlier run.
+// What a run of the executable starts with: no singleton from an earlier run (the rest of its state
+// went with its engine).
 inline void StartOverAsAFreshProcess() {
     Singletons::ResetAllForTests();
-    MatchPauseLink::Reset();
-    CameraHighlightLink::Reset();
 }
 
 // What a headless run's sound went to: the null output, which counts every sound it started.

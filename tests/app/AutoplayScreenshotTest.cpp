@@ -76,7 +76,8 @@ TEST(AutoplayScreenshotTest, FramesStopTheRunMidMatchAndTheLastFrameIsSaved) {
         int frames;
         bool drawn;
     };
-    for (const Case& c : {Case{"headless", 300, false}, Case{"offscreen", 150, true}}) {
+    // The match begins some 8 s in, after the menu and the opponent search.
+    for (const Case& c : {Case{"headless", 900, false}, Case{"offscreen", 700, true}}) {
         SCOPED_TRACE(c.name);
         auto picture = TestFile(c.name + ".png");
         std::filesystem::remove(picture);

@@ -11,7 +11,10 @@
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveNotices.h"
 #include "framework/ui/WalletHUD.h"
+#include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
+#include "game/config/GameData.h"
+#include "game/leagues/LeaderboardController.h"
 #include "tests/app/AppTestRuns.h"
 
 #include <fmt/format.h>
@@ -19,10 +22,12 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,7 +37,8 @@ namespace {
 
 // A whole autoplay run in this process, as `tickforge --headless --autoplay` makes it, with the
 // process-wide state started over first.
-std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode) {
+std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode,
+                         const std::filesystem::path& dataDir = {}) {
     testing::StartOverAsAFreshProcess();
     auto trace = std::filesystem::temp_directory_path() / ("tickforge-autoplay-test-" + std::to_string(seed) +
                                                            "-" + std::to_string(::getpid()) + ".jsonl");
@@ -43,6 +49,7 @@ std::string PlayAndTrace(int matches, uint64_t seed, int& exitCode) {
     options.trace = trace;
     engine::EngineConfig config;
     config.seed = seed;
+    config.dataDir = dataDir;
     config.resourcesDir = TICKFORGE_TEST_RESOURCES;
     exitCode = RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>());
     std::ifstream in(trace, std::ios::binary);
@@ -105,38 +112,49 @@ TEST(AutoplayTest, EveryMatchEndsWithAWinnerAndTheTraceAddsUpAndRepeats) {
     EXPECT_EQ(again, 0);
 }
 
-// With a data folder the bot saves as a player does: through the result screens, which pay, and the
-// menu, where it ends. The game started again on that folder shows what the matches paid.
-TEST(AutoplayTest, ARunWithADataFolderLeavesTheSaveThePlayerSees) {
+// A run of `tickforge --headless --autoplay --matches N --data-dir DIR` on a fresh folder of its own, in
+// this process; config is the one it ran with, its trace what it returns.
+std::string PlayInFolder(const engine::ScratchFolder& data, int matches, engine::EngineConfig& config) {
     testing::StartOverAsAFreshProcess();
-    engine::ScratchFolder data;
     auto trace = data.path / "trace.jsonl";
     Options options;
     options.headless = options.autoplay = true;
-    options.matches = 2;
+    options.matches = matches;
     options.trace = trace;
-    engine::EngineConfig config;
     config.dataDir = data.path;
     config.resourcesDir = TICKFORGE_TEST_RESOURCES;
-    ASSERT_EQ(RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>()), 0);
-
+    EXPECT_EQ(RunAutoplay(options, config, std::make_unique<engine::HeadlessBackend>()), 0);
     std::ifstream in(trace, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
+    return text.str();
+}
+
+// With a data folder the bot saves as a player does: through the result screens, which pay, and the
+// menu, where it ends. The game started again on that folder shows what the matches paid.
+TEST(AutoplayTest, ARunWithADataFolderLeavesTheSaveThePlayerSees) {
+    engine::ScratchFolder data;
+    engine::EngineConfig config;
+    std::string trace = PlayInFolder(data, 2, config);
     int64_t paid = 0, score = 0;
     int ended = 0;
     const GameConfig& tuning = GameConfig::Get();
-    for (auto& line : Lines(text.str()))
+    for (auto& line : Lines(trace))
         if (line["ev"] == "match_end") {
             bool won = line["winner"] == "player";
             paid += won ? tuning.SCWin : tuning.SCLose;
-            score += won ? tuning.LeagueScoreOnWin : tuning.LeagueScoreOnLose;
+            score = std::max<int64_t>(0, score + (won ? tuning.LeagueScoreOnWin : -tuning.LeagueScoreOnLose));
             ++ended;
         }
     ASSERT_EQ(ended, 2);
 
     testing::StartOverAsAFreshProcess();
     engine::Engine game(std::make_unique<engine::HeadlessBackend>(), config);
+    // What the bot spent on upgrades in the menu between the matches.
+    GameData::Register();
+    for (const auto& [id, unit] : GameData::Get().UnitData)
+        for (int level = 0; level < unit.GetLevel(); ++level)
+            paid -= unit.GetCost(level);
     EXPECT_EQ(Database::Instance().GetData<int64_t>(PlayerData::SC_WALLET_KEY, -1), paid);
     EXPECT_EQ(Database::Instance().GetData<std::string>(PlayerData::LAST_PLAYED_SCENE, ""), kMenuScene)
         << "the run ended in the menu";
@@ -178,7 +196,7 @@ TEST(AutoplayTest, ANoticeAboutTheSaveIsReadAndThePlayGoesOn) {
 // The hash of the seed-1 trace of three autoplayed matches pins the whole game: rules, tuning, the
 // opponent, the bot, physics and the frame loop. A change to any of them changes it. When the change is
 // meant, set this to the value the failure prints, and say in the commit message why play changed.
-constexpr uint64_t kGoldenTraceHash = 0x4363ffbb55ac141d;
+constexpr uint64_t kGoldenTraceHash = 0xd3157a6acac6b9b4;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 0xcbf29ce484222325u;
@@ -194,6 +212,95 @@ TEST(AutoplayTest, TheSeedOneTraceOfThreeMatchesHasItsPinnedHash) {
     uint64_t hash = Fnv1a(trace);
     EXPECT_EQ(hash, kGoldenTraceHash) << fmt::format(
         "the seed-1 trace changed; if play is meant to change, set kGoldenTraceHash to {:#018x}", hash);
+}
+
+// `tickforge --headless --autoplay --matches 10 --data-dir DIR` from a fresh save: every match goes
+// menu, search, match, result, table and menu, and the save keeps what the table showed.
+TEST(AutoplayTest, TenMatchesThroughTheMenuLeaveTheRewardsInTheSavedLeagueTable) {
+    engine::ScratchFolder data;
+    engine::EngineConfig config;
+    std::string trace = PlayInFolder(data, 10, config);
+    int matches = 0, score = 0, place = 99;
+    std::optional<std::string> winner; // of the match whose table has not moved yet
+    for (const auto& line : Lines(trace)) {
+        SCOPED_TRACE(line.dump());
+        if (line["ev"] == "match_end") {
+            EXPECT_FALSE(winner) << "the table moved after the match before";
+            winner = line["winner"];
+            ++matches;
+        } else if (line["ev"] == "rank_change" && line["reason"] == "score") {
+            ASSERT_TRUE(winner) << "a move of the table after each result only";
+            const GameConfig& rewards = GameConfig::Get(); // what the result screen showed
+            int reward = *winner == "player" ? rewards.LeagueScoreOnWin : -rewards.LeagueScoreOnLose;
+            EXPECT_EQ(line["delta"], reward);
+            score = std::max(0, score + reward);
+            EXPECT_EQ(line["score"], score);
+            EXPECT_EQ(line["from"], place);
+            place = line["to"];
+            winner.reset();
+        }
+    }
+    EXPECT_EQ(matches, 10);
+    EXPECT_FALSE(winner) << "the last result moved the table too";
+
+    Singletons::ResetAllForTests();
+    engine::Engine reader(std::make_unique<engine::HeadlessBackend>(), config);
+    auto saved = Database::Instance().GetData(LeaderboardController::LeaderboardDataKey, LeaderboardData{});
+    ASSERT_EQ(saved.Ranks.size(), 100u);
+    EXPECT_EQ(saved.PlayerPlacement, place);
+    EXPECT_EQ(saved.GetPlayerScore(), score);
+    EXPECT_GT(score, 0);
+    Singletons::ResetAllForTests();
+}
+
+TEST(AutoplayTest, BetweenMatchesTheBotUpgradesItsUnitsAndTheNextMatchesFieldThem) {
+    const int matches = 10;
+    engine::ScratchFolder folder;
+    int exitCode = -1;
+    std::vector<nlohmann::ordered_json> lines = Lines(PlayAndTrace(matches, 1, exitCode, folder.path));
+    ASSERT_EQ(exitCode, 0);
+
+    // The player's level of each unit as its units land, match by match.
+    std::map<std::string, int> level;
+    int match = 0, raisedInLaterMatches = 0;
+    bool lastWon = false;
+    for (const auto& line : lines) {
+        if (line["ev"] == "match_start") ++match;
+        if (line["ev"] == "match_end") lastWon = line["winner"] == "player";
+        if (line["ev"] != "unit_landed" || line["side"] != "player") continue;
+        std::string unit = line["id"];
+        int landed = line["level"];
+        SCOPED_TRACE(unit + " in match " + std::to_string(match));
+        EXPECT_GE(landed, level[unit]) << "levels never go down";
+        if (landed > level[unit] && match > 1) ++raisedInLaterMatches;
+        if (match == 1) {
+            EXPECT_EQ(landed, 0) << "a fresh save";
+        }
+        level[unit] = landed;
+    }
+    ASSERT_EQ(match, matches);
+    EXPECT_GE(raisedInLaterMatches, 2) << "upgrades bought in the menu reach the next matches";
+
+    // The save holds what was bought, and what is left in the wallet buys no further level.
+    testing::StartOverAsAFreshProcess();
+    {
+        engine::Engine engine(std::make_unique<engine::HeadlessBackend>(),
+                              {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
+        GameData::Register();
+        int64_t wallet = Database::Instance().GetData<int64_t>(PlayerData::SC_WALLET_KEY, -1);
+        EXPECT_GE(wallet, 0);
+        for (const auto& [unit, landed] : level)
+            EXPECT_GE(Database::Instance().GetData("unit_level_" + unit, 0), landed) << unit;
+        int cheapest = -1;
+        for (const auto& [id, unit] : GameData::Get().UnitData)
+            if (ArenaController::Instance().IsUnlocked(unit) &&
+                (cheapest < 0 || unit.GetCost(unit.GetLevel()) < cheapest))
+                cheapest = unit.GetCost(unit.GetLevel());
+        // The last match pays as the bot stops in the menu, after its last upgrades.
+        const GameConfig& tuning = GameConfig::Get();
+        EXPECT_LT(wallet - (lastWon ? tuning.SCWin : tuning.SCLose), cheapest);
+    }
+    Singletons::ResetAllForTests();
 }
 
 TEST(AutoplayTest, TheFlagsParseAndBadValuesAreRefused) {

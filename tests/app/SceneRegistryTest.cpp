@@ -27,6 +27,11 @@ nlohmann::json Shipped(const std::string& asset) {
     return nlohmann::json::parse(in);
 }
 
+// A list of a shipped asset, by value: a loop over a part of a temporary would read freed memory.
+nlohmann::json ShippedList(const std::string& asset, const std::string& list) {
+    return Shipped(asset)[list];
+}
+
 // The game's engine with every scene it can open registered, as a run of the executable has it.
 class SceneRegistryTest : public ::testing::Test {
 protected:
@@ -68,19 +73,19 @@ TEST_F(SceneRegistryTest, EverySceneStartsWithEveryAssetOfItsRegistryInitialised
         ContextUIConfig* widgets = ContextUIConfig::Instance();
         ASSERT_TRUE(audio && prefabs && effects && widgets);
 
-        for (const auto& entry : Shipped("AudioConfig")["AudioClips"]) {
+        for (const auto& entry : ShippedList("AudioConfig", "AudioClips")) {
             const std::string id = entry["id"];
             ASSERT_TRUE(AudioConfig::ContainsAudio(id)) << id;
             EXPECT_EQ(AudioConfig::GetAudio(id)->audioClip.size(), entry["audioClip"].size()) << id;
         }
-        for (const auto& entry : Shipped("PrefabConfig")["prefabs"])
+        for (const auto& entry : ShippedList("PrefabConfig", "prefabs"))
             EXPECT_EQ(prefabs->GetPrefab(entry["id"]), entry["prefabs"][0].get<std::string>());
-        for (const auto& entry : Shipped("ContextUIConfig")["map"]) {
+        for (const auto& entry : ShippedList("ContextUIConfig", "map")) {
             const ContextUIMap* widget = widgets->GetContextUI(entry["id"]);
             ASSERT_NE(widget, nullptr) << entry["id"];
             EXPECT_TRUE(engine->templates.Has(widget->ContextUi)) << widget->ContextUi;
         }
-        for (const auto& entry : Shipped("VFXConfig")["map"]) {
+        for (const auto& entry : ShippedList("VFXConfig", "map")) {
             const std::string id = entry["id"], prefab = entry["prefabs"][0];
             if (!engine->templates.Has(prefab)) continue; // reported by the data check
             engine::GameObject* effect = effects->Spawn(id, {});

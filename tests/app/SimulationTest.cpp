@@ -123,6 +123,32 @@ TEST(SimulationTest, BothBoardsPlayTheirStrategiesInTheChosenArenaAndTheFiguresA
         << "the figures count the units the trace saw land";
 }
 
+TEST(SimulationTest, WorkerProcessesGiveTheFiguresAndTheTraceOfOneProcess) {
+    Options options;
+    options.matches = 4;
+    options.arena = 2;
+    options.seed = 11;
+    options.json = true;
+    options.jobs = 1;
+    Simulated alone = Simulate(options);
+    options.jobs = 3; // shares of 1, 1 and 2 matches
+    Simulated shared = Simulate(options);
+    ASSERT_EQ(alone.exitCode, 0);
+    ASSERT_EQ(shared.exitCode, 0);
+    EXPECT_EQ(shared.printed, alone.printed);
+    ASSERT_EQ(shared.trace.size(), alone.trace.size());
+    for (size_t i = 0; i < alone.trace.size(); ++i)
+        ASSERT_EQ(shared.trace[i], alone.trace[i]) << "trace line " << i + 1;
+
+    // The matches differ from each other: each draws from a seed of its own.
+    std::vector<nlohmann::json> ends;
+    for (const auto& line : alone.trace)
+        if (line["ev"] == "match_end") ends.push_back(line);
+    ASSERT_EQ(ends.size(), 4u);
+    EXPECT_NE(nlohmann::json::parse(alone.printed)["match_seconds"]["min"],
+              nlohmann::json::parse(alone.printed)["match_seconds"]["max"]);
+}
+
 TEST(SimulationTest, AStrategyBeyondTheConfiguredOnesIsRefusedBeforeAnyMatch) {
     Options options;
     options.opponentStrategy = 99;
@@ -141,12 +167,17 @@ TEST(SimulationTest, TheFlagsParseAndBadStrategiesAreRefused) {
     EXPECT_EQ(options->playerStrategy, -1);
     EXPECT_EQ(options->opponentStrategy, 4);
     EXPECT_TRUE(options->json);
+    EXPECT_EQ(Parse({"--simulate", "--jobs", "6"})->jobs, 6);
     auto defaults = Parse({"--simulate"});
     ASSERT_TRUE(defaults);
     EXPECT_FALSE(defaults->playerStrategy);
     EXPECT_FALSE(defaults->opponentStrategy);
-    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {"--player-strategy", "-2"}, {"--opponent-strategy", "x"}, {"--player-strategy"}})
+    EXPECT_EQ(defaults->jobs, 0) << "as many workers as cores";
+    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{{"--player-strategy", "-2"},
+                                                                              {"--opponent-strategy", "x"},
+                                                                              {"--player-strategy"},
+                                                                              {"--jobs", "0"},
+                                                                              {"--jobs"}})
         EXPECT_FALSE(Parse(bad)) << bad[0];
 }
 

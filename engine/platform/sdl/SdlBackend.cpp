@@ -33,8 +33,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                          options.height, flags);
     if (!window) {
         Log::Error("No window: {}", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -88,6 +88,10 @@ void SdlBackend::UpdateView() {
     outputSize = {static_cast<float>(ow), static_cast<float>(oh)};
     outputPerWindow = {ww > 0 ? ow / static_cast<float>(ww) : 1, wh > 0 ? oh / static_cast<float>(wh) : 1};
     view = Letterbox::Fit(outputSize);
+}
+
+void SdlBackend::SetTitle(const std::string& title) {
+    SDL_SetWindowTitle(window, title.c_str());
 }
 
 std::unique_ptr<AudioOutput> SdlBackend::OpenAudioOutput() {

@@ -19,7 +19,6 @@ class SdlGraphics;
 struct SdlBackendOptions {
     int width = 540;
     int height = 960;
-    std::string title = "Tickforge";
     // Empty: SDL's own choice. "offscreen" draws without any display.
     std::string videoDriver;
     bool softwareRenderer = false;
@@ -57,6 +56,7 @@ public:
     void Render(Engine& engine) override;
     Vec2 ScreenSize() const override { return view.Size(); }
     std::unique_ptr<AudioOutput> OpenAudioOutput() override;
+    void SetTitle(const std::string& title) override;
 
     // The last frame drawn, view only.
     Picture Capture() const;

@@ -1,4 +1,7 @@
 #include "engine/render/Painter.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/render/PictureCache.h"
+#include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +91,30 @@ TEST(PainterTest, ShapesOutsideThePictureAreClipped) {
     paint.FillCircle({16, 16}, 4, Color::White());
     EXPECT_EQ(pic.At(15, 15).a, 255);
     EXPECT_EQ(pic.At(0, 0).a, 0);
+}
+
+TEST(PainterTest, AnEngineThatShowsNothingGetsBlankPicturesOfTheRightSizeUntilOneShowsThem) {
+    int paintings = 0;
+    auto disc = [&] {
+        ++paintings;
+        Picture pic(32, 20, 50);
+        Painter(pic).FillCircle({16, 10}, 8, Color::White());
+        return pic;
+    };
+    {
+        Engine unseen(std::make_unique<HeadlessBackend>(), {.presents = false});
+        PicturePtr blank = PictureCache::GetOrCreate("painter-test|disc", disc);
+        EXPECT_EQ(blank->Width(), 32);
+        EXPECT_EQ(blank->Height(), 20);
+        EXPECT_EQ(blank->PixelsPerUnit(), 50);
+        EXPECT_EQ(blank->At(16, 10).a, 0);
+        EXPECT_EQ(PictureCache::GetOrCreate("painter-test|disc", disc), blank);
+    }
+    Engine shown(std::make_unique<HeadlessBackend>());
+    PicturePtr painted = PictureCache::GetOrCreate("painter-test|disc", disc);
+    EXPECT_EQ(painted->At(16, 10).a, 255);
+    EXPECT_EQ(PictureCache::GetOrCreate("painter-test|disc", disc), painted);
+    EXPECT_EQ(paintings, 2) << "once blank, once for real, then shared";
 }
 
 } // namespace

@@ -69,6 +69,19 @@ TEST_F(RectTransformTest, ChildFollowsItsAnchorsWhenTheParentResizes) {
     EXPECT_EQ(child->AnchoredPosition(), (Vec2{-10, -10}));
 }
 
+TEST_F(RectTransformTest, AGrandchildFollowsWhenOnlyItIsAsked) {
+    // Nothing is drawn, so only the query can bring the middle element to its anchors.
+    auto* parent = Element("parent", {}, {400, 400});
+    auto* middle = Element("middle", {}, {}, &parent->GetTransform());
+    middle->Place({1, 1}, {100, 100}, {});
+    auto* child = Element("child", {}, {}, &middle->GetTransform());
+    child->Place({1, 1}, {20, 20}, {});
+    Vec2 corner = child->WorldRect().Max();
+    parent->sizeDelta = {600, 800};
+    EXPECT_NEAR(child->WorldRect().Max().x, corner.x + 50, 1e-3f);
+    EXPECT_NEAR(child->WorldRect().Max().y, corner.y + 100, 1e-3f);
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     auto* rect = Element("moved", {}, {100, 100});
     rect->Place({0, 0}, {100, 100}, {50, 50});

@@ -88,6 +88,27 @@ TEST_F(ContextUIControllerTest, WidgetsFollowTheirObjectOrPivotEveryFrame) {
     EXPECT_EQ(ScreenOf(*label), (Vec2{364, 332})) << "a hidden widget is not moved";
 }
 
+// A run whose frames nobody sees.
+class UnseenContextUITest : public tf::testing::ContextUITestScene {
+protected:
+    UnseenContextUITest() : ContextUITestScene({.presents = false}) {}
+};
+
+TEST_F(UnseenContextUITest, WidgetsAreNotPlacedOrPushedApartButStillGoWithTheirObject) {
+    GameObject* unit = ObjectAt({100, 200});
+    GameObject* other = ObjectAt({100, 200}, "other");
+    ContextUI* label = controller->AddContext(unit, nullptr, "label", true);
+    engine::Ref<ContextUI> badge = controller->AddContext(other, nullptr, "badge", true);
+    Vec3 made = label->GetTransform().Position();
+    engine.Step(30);
+    EXPECT_EQ(label->GetTransform().Position(), made);
+    EXPECT_EQ(label->overlapOffsetX, 0) << "two widgets on one spot stay where they are";
+    engine::Destroy(other);
+    engine.Step(2);
+    EXPECT_FALSE(badge);
+    EXPECT_EQ(controller->RegisteredCount(), 1u);
+}
+
 TEST_F(ContextUIControllerTest, WidgetOfADestroyedObjectDestroysItselfAndIsNotPooled) {
     GameObject* unit = ObjectAt({100, 200});
     engine::Ref<ContextUI> label = controller->AddContext(unit, nullptr, "label", true);

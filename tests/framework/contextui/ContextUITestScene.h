@@ -40,7 +40,9 @@ class ContextUITestScene : public ::testing::Test {
 protected:
     static constexpr float kPixelsPerUnit = 32;
 
-    ContextUITestScene() {
+    explicit ContextUITestScene(engine::EngineConfig engineConfig = {})
+        : engine(std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::Vec2{540, 960}),
+                 engineConfig) {
         Singletons::ResetAllForTests();
         engine::Log::ClearCaptured();
         auto* cam = engine::GameObject::Create("Main Camera");
@@ -71,7 +73,7 @@ protected:
         return object;
     }
 
-    engine::Engine engine{std::make_unique<engine::HeadlessBackend>(1.0 / 60.0, engine::Vec2{540, 960})};
+    engine::Engine engine;
     engine::Canvas* canvas = nullptr;
     ContextUIController* controller = nullptr;
 };

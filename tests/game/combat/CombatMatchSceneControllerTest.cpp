@@ -2,6 +2,9 @@
 
 #include "CombatTestScene.h"
 #include "OpenPanel.h"
+#include "game/combat/CameraHighlightLink.h"
+#include "game/match/MatchPauseLink.h"
+#include "game/match/MatchSounds.h"
 
 #include <functional>
 

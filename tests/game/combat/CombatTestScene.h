@@ -10,9 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
-#include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
-#include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/CombatPhysics.h"
 #include "game/combat/WallController.h"
@@ -21,8 +19,6 @@
 #include "game/config/GameData.h"
 #include "game/health/HPController.h"
 #include "game/match/CombatMatchController.h"
-#include "game/match/MatchPauseLink.h"
-#include "game/match/MatchSounds.h"
 #include "game/units/UnitBaseAI.h"
 #include "game/units/UnitTemplates.h"
 
@@ -49,10 +45,6 @@ protected:
                  engine::EngineConfig{
                      .seed = 5, .dataDir = dataDir.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
         Singletons::ResetAllForTests();
-        MatchSounds::ClearPlayed();
-        Utils::ClearFloatingTextRequests();
-        MatchPauseLink::Reset();
-        CameraHighlightLink::Reset();
         engine::Log::ClearCaptured();
         engine.System<engine::PhysicsWorld>().Configure(kCombatPhysics);
 
@@ -71,11 +63,7 @@ protected:
         AddUnit(Record("soldier", 10, 100, 1.5f, 0.25f, 0.25f, 150));
         AddUnit(Record("archer", 8, 60, 9, 1.2f, 0.1f, 130));
     }
-    ~CombatTestScene() override {
-        MatchPauseLink::Reset();
-        CameraHighlightLink::Reset();
-        Singletons::ResetAllForTests();
-    }
+    ~CombatTestScene() override { Singletons::ResetAllForTests(); }
 
     static UnitData Record(std::string id, int damage, int health, float range, float delay, float lane,
                            float speed, std::string modifier = {}) {

@@ -147,8 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "config/GameConfig.json line 27, column 67 '1.5': EnemyStrategies/1/MergeChance must be "
                   "from 0 to "
                   "1; 0.85 is used"},
+        BreakCase{"LeagueBadge", "config/LeaderboardConfig.json", "\"icon_league_3\"", "\"icon_league_9\"",
+                  "config/LeaderboardConfig.json: league 'bronze': no picture named 'icon_league_9'"},
+        BreakCase{"LeagueTwice", "config/LeaderboardConfig.json", "\"Id\": \"silver\"", "\"Id\": \"gold\"",
+                  "config/LeaderboardConfig.json: the league id 'gold' is used twice"},
+        BreakCase{"ShortTable", "config/LeaderboardConfig.json", "\"RanksPerLeagues\": 100",
+                  "\"RanksPerLeagues\": 5", "config/LeaderboardConfig.json: RanksPerLeagues is 5"},
         BreakCase{"TextListTooShort", "Data/Localization/LOCALIZATION_FR.txt", "\n\x1eVOUS", "",
-                  "Data/Localization/LOCALIZATION_FR: 114 texts for 115 keys"}),
+                  "Data/Localization/LOCALIZATION_FR: 118 texts for 119 keys"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // As a spreadsheet program saves them, with a byte-order mark first.
@@ -156,17 +162,6 @@ TEST_F(DataCheckTest, SheetsSavedWithAByteOrderMarkRead) {
     Edit("Data/Game_Data/UNITS.csv", "id,icon,", "\xEF\xBB\xBFid,icon,");
     Edit("Data/Localization/LOCALIZATION_KEY.txt", "", "\xEF\xBB\xBF");
     EXPECT_EQ(Problems(), std::vector<std::string>{});
-}
-
-TEST_F(DataCheckTest, EveryMissingAssetIsReported) {
-    for (const char* name : {"PrefabConfig", "AudioConfig", "GameConfig"})
-        std::filesystem::remove(folder / "config" / (std::string(name) + ".json"));
-    auto problems = Problems();
-    for (const char* name : {"PrefabConfig", "AudioConfig", "GameConfig"}) {
-        std::string expected = "config/" + std::string(name) + ".json: the asset is missing";
-        EXPECT_EQ(std::count(problems.begin(), problems.end(), expected), 1)
-            << ::testing::PrintToString(problems);
-    }
 }
 
 // What the check reports, the game replaces with the default as it loads, so a match still plays.

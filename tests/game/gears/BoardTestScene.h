@@ -6,7 +6,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/sdk/Haptics.h"
 #include "engine/storage/ScratchFolder.h"
-#include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
@@ -14,7 +13,6 @@
 #include "game/gears/TickingGearController.h"
 #include "game/gears/UserBoardController.h"
 #include "game/match/CombatScene.h"
-#include "game/match/MatchSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +71,6 @@ protected:
                  engine::EngineConfig{
                      .seed = 11, .dataDir = dataDir.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
         Singletons::ResetAllForTests();
-        MatchSounds::ClearPlayed();
-        Utils::ClearFloatingTextRequests();
         engine::Haptics::ResetForTests();
         engine::Log::ClearCaptured();
 

@@ -1,6 +1,7 @@
 #include "game/gears/MultiplierGearController.h"
 
 #include "game/gears/SpawnerGearController.h"
+#include "game/match/MatchSounds.h"
 #include "tests/game/gears/BoardTestScene.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/contextui/ContextUIAttacher.h"
+#include "framework/contextui/FloatingText.h"
 #include "game/config/UnitData.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/MatchSounds.h"
 #include "tests/game/gears/BoardTestScene.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "game/gears/Rotator.h"
 #include "game/gears/SpawnerGearController.h"
 #include "game/match/CombatMatchController.h"
+#include "game/match/MatchSounds.h"
 #include "tests/game/gears/BoardTestScene.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,6 @@
 #include "framework/contextui/FloatingText.h"
 #include "framework/core/Singleton.h"
 #include "framework/visuals/ColorOverlayFlasher.h"
-#include "game/match/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +32,6 @@ protected:
 
     HPControllerTest() {
         Singletons::ResetAllForTests();
-        MatchSounds::ClearPlayed();
-        Utils::ClearFloatingTextRequests();
-        MatchPauseLink::Reset();
         auto* eye = GameObject::Create("Main Camera");
         eye->GetTransform().SetPosition({0, 0, -10});
         eye->AddComponent<engine::Camera>()->orthographicSize = 10;

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/combat/OpenPanel.h"
 #include "game/input/ReadyButtonController.h"
+#include "game/match/MatchSounds.h"
 
 using namespace tf;
 

@@ -6,7 +6,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextRenderer.h"
-#include "game/combat/CameraHighlightLink.h"
 #include "game/config/GearData.h"
 #include "game/gears/SpawnerGearController.h"
 #include "game/input/GearChoiceController.h"
@@ -15,7 +14,6 @@
 #include "game/input/PlayerBoardInputController.h"
 #include "game/input/TouchArea.h"
 #include "game/match/CombatMatchController.h"
-#include "game/match/MatchPauseLink.h"
 
 #include <string>
 #include <vector>
@@ -32,8 +30,6 @@ protected:
 
     InputTestScene() {
         engine.System<engine::PhysicsWorld>();
-        MatchPauseLink::Reset();
-        CameraHighlightLink::Reset();
         //      id                   cost rate  linked unit
         AddGear("spawner_gear_soldier", 30, 1, "soldier");
         AddGear("spawner_gear_archer", 35, 1, "archer");

@@ -3,6 +3,7 @@
 #include "InputTestScene.h"
 #include <algorithm>
 
+#include "framework/contextui/FloatingText.h"
 #include "game/arena/ArenaController.h"
 #include "game/gears/MultiplierGearController.h"
 #include "game/input/ReadyButtonController.h"

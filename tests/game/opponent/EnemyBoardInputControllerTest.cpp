@@ -25,7 +25,6 @@ using engine::Random;
 class EnemyBoardInputTest : public BoardTestScene {
 protected:
     EnemyBoardInputTest() {
-        CameraHighlightLink::Reset();
         AddGear("spawner_gear_soldier", 30);
         AddGear("spawner_gear_archer", 35);
         AddGear("multiplier_gear_1", 20);
@@ -40,7 +39,6 @@ protected:
                     ->AddComponent<EnemyBoardInputController>();
         enemy->UserBoardController = board;
     }
-    ~EnemyBoardInputTest() override { CameraHighlightLink::Reset(); }
 
     // Told apart by their extra start cogs.
     static EnemyStrategy Strategy(int number) {

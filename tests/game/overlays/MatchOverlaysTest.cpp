@@ -2,6 +2,7 @@
 #include "game/overlays/OverlayTestScene.h"
 
 #include "engine/core/Log.h"
+#include "game/match/MatchSounds.h"
 #include "game/overlays/StarSparkle.h"
 
 using namespace tf;

@@ -16,10 +16,10 @@
 #include "game/art/Art.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
+#include "game/leagues/LeaderboardController.h"
 #include "game/match/CombatMatchController.h"
 #include "game/overlays/MatchOverlays.h"
 #include "game/results/DefeatScreen.h"
-#include "game/results/LeagueScore.h"
 #include "game/results/VictoryScreen.h"
 
 #include <string>
@@ -86,6 +86,9 @@ protected:
             for (auto* text : child->GetGameObject().GetComponentsInChildren<engine::Text>(true))
                 texts.push_back(text->text);
         return texts;
+    }
+    static int PlayerScore() {
+        return LeaderboardController::Instance().CurrentLeaderboard().GetPlayerScore();
     }
     static int Lit(const std::vector<engine::Ref<engine::GameObject>>& stars) {
         int lit = 0;
@@ -183,7 +186,7 @@ TEST_F(ResultScreensTest, ContinuePaysOnceThenGoesBackToTheMenu) {
     int loaded = -1;
     engine.scenes.onSceneLoaded.Add([&](int index) { loaded = index; });
     PlayerData::EarnSC(10);
-    LeagueScore::Change(5);
+    LeaderboardController::Instance().ChangePlayerScore(5);
     victory->Display();
     Seconds(0.6f);
     engine::Ref<engine::Button> button = victory->ContinueButton;
@@ -199,7 +202,7 @@ TEST_F(ResultScreensTest, ContinuePaysOnceThenGoesBackToTheMenu) {
     EXPECT_EQ(PlayerData::scWallet(), 10) << "nothing is paid for 1.5 s";
     Seconds(0.2f);
     EXPECT_EQ(PlayerData::scWallet(), 10 + 1234);
-    EXPECT_EQ(LeagueScore::Get(), 5 + 2);
+    EXPECT_EQ(PlayerScore(), 5 + 2);
     EXPECT_FALSE(victory->VictoryDetails->ActiveSelf());
     EXPECT_FALSE(events->IsEnabled());
 
@@ -209,7 +212,7 @@ TEST_F(ResultScreensTest, ContinuePaysOnceThenGoesBackToTheMenu) {
     EXPECT_EQ(loaded, engine.scenes.IndexOf(ResultScreen<VictoryScreen>::MenuScene));
     EXPECT_TRUE(events->IsEnabled());
     EXPECT_EQ(PlayerData::scWallet(), 10 + 1234) << "paid once";
-    EXPECT_EQ(LeagueScore::Get(), 5 + 2);
+    EXPECT_EQ(PlayerScore(), 5 + 2);
 }
 
 // The coins fly from their entry into the wallet, one light pulse each as it lands.
@@ -245,14 +248,14 @@ TEST_F(ResultScreensTest, DefeatPaysTheConsolationAndTakesLeagueScoreDownToZero)
         Singletons::ResetAllForTests();
         GameConfig::Get().SCLose = 50;
         GameConfig::Get().LeagueScoreOnLose = 1;
-        LeagueScore::Change(c.scoreBefore);
+        LeaderboardController::Instance().ChangePlayerScore(c.scoreBefore);
         auto* screen = ResultScreens::BuildDefeatScreen(*canvas);
         engine.Step();
         screen->Display();
         screen->OnContinue();
         Seconds(1.6f);
         EXPECT_EQ(PlayerData::scWallet(), 50);
-        EXPECT_EQ(LeagueScore::Get(), c.scoreAfter) << "from " << c.scoreBefore;
+        EXPECT_EQ(PlayerScore(), c.scoreAfter) << "from " << c.scoreBefore;
         engine.world.DestroyImmediate(&screen->GetGameObject());
     }
 }

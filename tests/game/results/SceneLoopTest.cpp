@@ -13,6 +13,9 @@
 #include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
+#include "game/leagues/LeaderboardContainer.h"
+#include "game/leagues/LeaderboardController.h"
+#include "game/leagues/MatchStartScreen.h"
 #include "game/match/CombatMatchController.h"
 #include "game/overlays/MatchOverlays.h"
 #include "game/results/VictoryScreen.h"
@@ -52,6 +55,12 @@ protected:
         StartGame();
     }
     void Seconds(float s) { engine->Step(static_cast<int>(s * 60 + 0.5f)); }
+    // Steps until the scene named is the active one, for at most the seconds given.
+    bool SecondsUntilScene(const char* scene, float most) {
+        for (int frame = 0; frame < static_cast<int>(most * 60) && Scene() != scene; ++frame)
+            engine->Step();
+        return Scene() == scene;
+    }
     void Tap(engine::Vec2 at) {
         engine->input.QueuePress(at);
         engine->Step();
@@ -90,8 +99,14 @@ TEST_F(SceneLoopTest, FirstStartIntroMenuMatchResultAndBackToTheMenu) {
 
     Seconds(0.5f);
     Press("BattleButton");
-    Seconds(1.4f);
-    ASSERT_EQ(Scene(), app::kCombatScene);
+    ASSERT_TRUE(MatchStartScreen::Instance()->IsOpen());
+    EXPECT_TRUE(MatchStartScreen::Instance()->FindOpponentContainer->ActiveSelf()) << "searching";
+    Seconds(3.1f);
+    EXPECT_TRUE(MatchStartScreen::Instance()->OpponentFoundContainer->ActiveSelf());
+    std::string opponent = MatchStartScreen::Instance()->EnemyNameText->text;
+    EXPECT_FALSE(opponent.empty());
+    EXPECT_NE(opponent, "YOU");
+    ASSERT_TRUE(SecondsUntilScene(app::kCombatScene, 7.5f)) << "four seconds after the find, and the fade";
     EXPECT_EQ(PlayerData::GetLastPlayedScene(), app::kCombatScene);
 
     // The match ends with a player win: the arena progress counts it, then the overlays open the screen.
@@ -102,8 +117,16 @@ TEST_F(SceneLoopTest, FirstStartIntroMenuMatchResultAndBackToTheMenu) {
     Seconds(0.6f);
     ASSERT_TRUE(VictoryScreen::Instance()->IsOpen());
     Press(*VictoryScreen::Instance()->ContinueButton);
-    Seconds(4.0f);
-    ASSERT_EQ(Scene(), app::kMenuScene);
+    Seconds(1.6f);
+    LeaderboardContainer* table = LeaderboardContainer::Instance();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->IsOpen()) << "the league table, once the rewards are paid";
+    EXPECT_TRUE(table->IsAnimating());
+    ASSERT_TRUE(SecondsUntilScene(app::kMenuScene, 9.0f));
+    Seconds(0.5f);
+    const LeaderboardData& league = LeaderboardController::Instance().CurrentLeaderboard();
+    EXPECT_EQ(league.GetPlayerScore(), 2);
+    EXPECT_LT(league.PlayerPlacement, 99) << "up from the bottom of the table";
     EXPECT_EQ(Label("ProgressLabel"), "1 / 3");
     EXPECT_EQ(Label("ScoreText"), "2");
     EXPECT_EQ(WalletHUD::Instance()->SCText->text, "100");
@@ -112,6 +135,16 @@ TEST_F(SceneLoopTest, FirstStartIntroMenuMatchResultAndBackToTheMenu) {
     EXPECT_EQ(Scene(), app::kMenuScene) << "the last played scene, saved by the menu";
     EXPECT_EQ(Label("ScoreText"), "2");
     EXPECT_EQ(WalletHUD::Instance()->SCText->text, "100");
+
+    Seconds(0.5f);
+    Press("LeaguePill");
+    Seconds(0.6f);
+    LeaderboardContainer* menuTable = LeaderboardContainer::Instance();
+    ASSERT_TRUE(menuTable->IsOpen()) << "the league pill opens the table";
+    ASSERT_NE(menuTable->PlayerCard(), nullptr);
+    EXPECT_EQ(menuTable->PlayerCard()->ScoreText->text, "2");
+    Press(*menuTable->CloseButton);
+    EXPECT_FALSE(menuTable->IsOpen());
 }
 
 TEST_F(SceneLoopTest, AStartWithTheIntroSeenAndNoLastSceneOpensTheMenu) {

@@ -2,6 +2,7 @@
 
 #include "game/combat/CombatTestScene.h"
 #include "game/combat/OpenPanel.h"
+#include "game/match/MatchPauseLink.h"
 #include "game/units/BerzerkModifier.h"
 #include "game/units/UnitModifier.h"
 

@@ -1,6 +1,8 @@
 #include "game/units/UnitModifier.h"
 
 #include "game/combat/CombatTestScene.h"
+#include "game/match/MatchPauseLink.h"
+#include "game/match/MatchSounds.h"
 #include "game/units/AoEDamageModifier.h"
 #include "game/units/AoEHealingModifier.h"
 #include "game/units/BerzerkModifier.h"

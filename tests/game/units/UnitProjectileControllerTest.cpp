@@ -2,6 +2,7 @@
 
 #include "game/combat/CombatTestScene.h"
 #include "game/combat/OpenPanel.h"
+#include "game/match/MatchPauseLink.h"
 
 #include <limits>
 
@@ -149,7 +150,7 @@ TEST_F(UnitProjectileControllerTest, CombatEndRemovesEveryProjectileInFlightWith
 }
 
 TEST_F(UnitProjectileControllerTest, RangedUnitShootsItsTargetFromAfar) {
-    MatchPauseLink::Reset();
+    MatchPauseLink::SetOverlayQuery({});
     UnitBaseAI* archer = Place("archer", User::Player, {0, kWallY - 8});
     engine.Step(2);
     EXPECT_EQ(archer->CurrentState(), UnitBaseAI::State::Attack);
