@@ -4,8 +4,8 @@
 #include "framework/save/Database.h"
 #include "framework/save/PlayerData.h"
 #include "game/config/GameConfig.h"
+#include "game/leagues/LeaderboardController.h"
 #include "game/match/CombatMatchController.h"
-#include "game/results/LeagueScore.h"
 
 namespace tf {
 
@@ -25,7 +25,7 @@ bool AbandonedMatch::Settle() {
     engine::Log::Info("The last match was left unfinished; it counts as lost");
     const GameConfig& config = GameConfig::Get();
     PlayerData::EarnSC(config.SCLose);
-    LeagueScore::Change(-config.LeagueScoreOnLose);
+    LeaderboardController::Instance().ChangePlayerScore(-config.LeagueScoreOnLose);
     database.SetData(Key, false, true);
     database.SetData(PlayerData::LAST_PLAYED_SCENE, std::string(MenuScene), true);
     database.ForceWriteSave();

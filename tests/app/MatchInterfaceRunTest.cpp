@@ -21,11 +21,11 @@
 #include "game/hud/PausePanel.h"
 #include "game/input/GearHolder.h"
 #include "game/input/GearHolderContextUI.h"
+#include "game/leagues/LeaderboardController.h"
 #include "game/match/CombatMatchController.h"
 #include "game/overlays/MatchOverlays.h"
 #include "game/results/AbandonedMatch.h"
 #include "game/results/DefeatScreen.h"
-#include "game/results/LeagueScore.h"
 #include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>
@@ -164,13 +164,14 @@ TEST(AbandonedMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
     testing::StartOverAsAFreshProcess();
     Launch game(folder);
     int64_t coins = PlayerData::scWallet();
-    int score = LeagueScore::Get();
+    int score = LeaderboardController::Instance().CurrentLeaderboard().GetPlayerScore();
     game.engine.scenes.LoadScene(kBootScene);
     game.engine.Step(10);
     EXPECT_EQ(game.engine.scenes.ActiveSceneName(), kMenuScene);
     const GameConfig& config = GameConfig::Get();
     EXPECT_EQ(PlayerData::scWallet(), coins + config.SCLose) << "paid as a defeat";
-    EXPECT_EQ(LeagueScore::Get(), std::max(0, score - config.LeagueScoreOnLose));
+    EXPECT_EQ(LeaderboardController::Instance().CurrentLeaderboard().GetPlayerScore(),
+              std::max(0, score - config.LeagueScoreOnLose));
     EXPECT_FALSE(Database::Instance().GetData(AbandonedMatch::Key, true));
 
     testing::StartOverAsAFreshProcess();
