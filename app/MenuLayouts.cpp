@@ -45,7 +45,6 @@ constexpr Vec2 kBottom{0.5f, 0};
 constexpr Color kCardRim = Color::Hex(0x4B5873);
 constexpr Color kTrack = Color::Hex(0x1E2430);
 constexpr Color kMuted = Color::Hex(0x8E99AD);
-constexpr Color kDark = Color::Hex(0x141821, 0.6f);
 constexpr Color kBar = Color::Hex(0x171C26);
 constexpr int kUnlockMarkers = 4;
 constexpr int kDelimiters = 12;

@@ -22,7 +22,7 @@ public:
     virtual void Render(Engine& engine) = 0;
     // Where the platform shows the product's name (a window's title); nowhere by default.
     virtual void SetTitle(const std::string& /*title*/) {}
-    virtual std::unique_ptr<AudioOutput> OpenAudioOutput() { return nullptr; }
+    std::unique_ptr<AudioOutput> OpenAudioOutput() override { return nullptr; }
 };
 
 } // namespace tf::engine
