@@ -168,17 +168,17 @@ TEST(AbandonedMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
     game.engine.scenes.LoadScene(kBootScene);
     game.engine.Step(10);
     EXPECT_EQ(game.engine.scenes.ActiveSceneName(), kMenuScene);
-    const GameConfig& config = GameConfig::Get();
-    EXPECT_EQ(PlayerData::scWallet(), coins + config.SCLose) << "paid as a defeat";
+    const int64_t paid = GameConfig::Get().SCLose; // the config goes with the next fresh start
+    EXPECT_EQ(PlayerData::scWallet(), coins + paid) << "paid as a defeat";
     EXPECT_EQ(LeaderboardController::Instance().CurrentLeaderboard().GetPlayerScore(),
-              std::max(0, score - config.LeagueScoreOnLose));
+              std::max(0, score - GameConfig::Get().LeagueScoreOnLose));
     EXPECT_FALSE(Database::Instance().GetData(AbandonedMatch::Key, true));
 
     testing::StartOverAsAFreshProcess();
     Launch again(folder);
     again.engine.scenes.LoadScene(kBootScene);
     again.engine.Step(10);
-    EXPECT_EQ(PlayerData::scWallet(), coins + config.SCLose) << "settled once";
+    EXPECT_EQ(PlayerData::scWallet(), coins + paid) << "settled once";
 }
 
 engine::Vec2 ScreenOf(engine::Vec3 world) {
