@@ -101,10 +101,16 @@ void CheckLocalisation(const GameConfig& config, Problems& problems) {
     auto keys = ReadList("LOCALIZATION_KEY", problems);
     if (!keys) return;
     std::set<std::string> seen;
-    for (size_t i = 0; i < keys->size(); ++i)
-        if (!seen.insert((*keys)[i]).second)
+    for (size_t i = 0; i < keys->size(); ++i) {
+        const std::string& key = (*keys)[i];
+        if (!seen.insert(key).second)
             problems.push_back({"Data/Localization/LOCALIZATION_KEY", 0, 0, "",
-                                fmt::format("entry {} '{}' is listed twice", i + 1, (*keys)[i])});
+                                fmt::format("entry {} '{}' is listed twice", i + 1, key)});
+        // An editor's line feed at the end of the file sticks to the last key, which then never matches.
+        if (key.find_first_of("\r\n") != std::string::npos)
+            problems.push_back({"Data/Localization/LOCALIZATION_KEY", 0, 0, "",
+                                fmt::format("entry {} '{}' holds a line break", i + 1, key)});
+    }
     for (auto& language : config.Languages) {
         std::string name = "LOCALIZATION_" + language.Code;
         std::transform(name.begin(), name.end(), name.begin(),

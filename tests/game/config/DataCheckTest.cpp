@@ -153,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "config/LeaderboardConfig.json: the league id 'gold' is used twice"},
         BreakCase{"ShortTable", "config/LeaderboardConfig.json", "\"RanksPerLeagues\": 100",
                   "\"RanksPerLeagues\": 5", "config/LeaderboardConfig.json: RanksPerLeagues is 5"},
+        BreakCase{"KeyEndsInALineFeed", "Data/Localization/LOCALIZATION_KEY.txt", "\n\x1eUI.Skip",
+                  "\n\x1eUI.Skip\n",
+                  "Data/Localization/LOCALIZATION_KEY: entry 119 'UI.Skip\n' holds a line break"},
         BreakCase{"TextListTooShort", "Data/Localization/LOCALIZATION_FR.txt", "\n\x1eVOUS", "",
                   "Data/Localization/LOCALIZATION_FR: 118 texts for 119 keys"}),
     [](const auto& info) { return std::string(info.param.name); });
