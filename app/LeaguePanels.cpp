@@ -24,8 +24,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kTableCard{960, 1560};
-constexpr Vec2 kView{880, 990};
+// Clear of the menu's pills above and its navigation bar below.
+constexpr Vec2 kTableCard{960, 1500};
+constexpr Vec2 kView{880, 960};
 constexpr Vec2 kRow{860, 116};
 constexpr float kRowSpacing = 12;
 constexpr Color kCardRim = Color::Hex(0x4B5873);
@@ -122,8 +123,8 @@ LeaderboardContainer* LeaguePanels::BuildLeaderboard(engine::Canvas& canvas) {
     auto& engine = engine::Engine::Current();
     engine.templates.Register(CardId, MakeCard);
     engine::World::Batch batch(engine.world);
-    auto frame = PanelLayouts::BuildFrame(
-        canvas, "LeaderboardContainer", {.size = kTableCard, .offset = {0, -60}, .radius = 56, .dim = 0.8f});
+    auto frame = PanelLayouts::BuildFrame(canvas, "LeaderboardContainer",
+                                          {.size = kTableCard, .offset = {0, 30}, .radius = 56, .dim = 0.8f});
     Transform& card = *frame.card;
     auto* panel = frame.root->AddComponent<LeaderboardContainer>();
     panel->Container = frame.container;

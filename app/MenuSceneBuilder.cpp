@@ -21,6 +21,7 @@
 #include "game/art/Palette.h"
 #include "game/leagues/LeaderboardConfig.h"
 #include "game/leagues/LeaderboardController.h"
+#include "game/menu/NavBarController.h"
 
 namespace tf::app {
 
@@ -120,7 +121,10 @@ void BuildMenuScene() {
     Title(at);
     MenuLayouts::BuildArenaPanel(*canvas);
     MenuLayouts::BuildUnitListPanel(*canvas);
-    MenuLayouts::BuildNavBar(*canvas, LeaguePanels::BuildLeaderboard(*canvas));
+    LeaderboardContainer* table = LeaguePanels::BuildLeaderboard(*canvas);
+    NavBarController* bar = MenuLayouts::BuildNavBar(*canvas, table);
+    // The table's own Close goes back to the arena, so no tab stays lit over an empty screen.
+    table->CloseButton->onClick.Add(bar, [bar] { bar->SetSelection(NavBarButtonType::Combat, true); });
     LeaguePill(at);
     PanelLayouts::BuildWalletHUD(*canvas, Art::Get("icon_soft_currency"));
     PanelCaptions captions = Captions();

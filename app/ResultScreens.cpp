@@ -76,8 +76,9 @@ GameObject* MakeSCReward() {
     return parts.root;
 }
 
+// The league score, with the star the league table writes beside every score.
 GameObject* MakeTrophyReward() {
-    EntryParts parts = Strip("TrophyReward", kEntry, Art::Get("icon_arena"), 72, Color::White());
+    EntryParts parts = Strip("TrophyReward", kEntry, Art::Get("icon_star"), 72, Color::White());
     parts.root->AddComponent<TrophyRewardComponent>()->AmountText = parts.text;
     return parts.root;
 }

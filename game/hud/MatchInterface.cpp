@@ -60,7 +60,8 @@ constexpr Vec2 kReadyButtonOffset{-12, 12};
 constexpr Vec2 kTimerBarSize{380, 44};
 // Left of the gear holders, across from the ready button.
 constexpr Vec2 kCogWalletSize{230, 84};
-constexpr Vec2 kCogWalletOffset{12, 36};
+// Above the pause button, left of the holders.
+constexpr Vec2 kCogWalletOffset{16, 140};
 
 // Pictures and labels here only show: the board and the buttons below take the pointer.
 Image* Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at, Color color,
