@@ -29,7 +29,6 @@ constexpr Vec2 kTableCard{960, 1500};
 constexpr Vec2 kView{880, 960};
 constexpr Vec2 kRow{860, 116};
 constexpr float kRowSpacing = 12;
-constexpr Color kCardRim = Color::Hex(0x4B5873);
 constexpr Color kRowFill = Color::Hex(0x1E2430);
 constexpr Color kPlayerRowFill = Color::Hex(0x1F5E5A);
 constexpr Color kMuted = Color::Hex(0xA9B4C2);
@@ -59,7 +58,7 @@ GameObject* MakeCard() {
     auto* block = UIBuilder::Element("Container", row->GetTransform(), {0.5f, 0.5f}, kRow);
     Transform& at = block->GetTransform();
     auto* base = UIBuilder::Image("BaseBacking", at, {0.5f, 0.5f}, kRow, {}, Color::White(),
-                                  UIArt::Rounded(kRow, 30, kRowFill, kCardRim, 3));
+                                  UIArt::Rounded(kRow, 30, kRowFill, PanelLayouts::kCardRim, 3));
     auto* player = UIBuilder::Image("PlayerBacking", at, {0.5f, 0.5f}, kRow, {}, Color::White(),
                                     UIArt::Rounded(kRow, 30, kPlayerRowFill, Palette::kGold, 5));
     base->raycastTarget = player->raycastTarget = false;

@@ -42,7 +42,6 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
-constexpr Color kCardRim = Color::Hex(0x4B5873);
 constexpr Color kTrack = Color::Hex(0x1E2430);
 constexpr Color kMuted = Color::Hex(0x8E99AD);
 constexpr Color kBar = Color::Hex(0x171C26);
@@ -109,8 +108,9 @@ void UnlockMarker(ArenaPanel& panel, Transform& bar) {
 }
 
 void ProgressBar(ArenaPanel& panel, Transform& card) {
-    auto* track = Picture("Progress", card, kBottom, kProgressBarSize, {0, 140}, Color::White(),
-                          UIArt::Rounded(kProgressBarSize, kProgressBarSize.y / 2, kTrack, kCardRim, 3));
+    auto* track =
+        Picture("Progress", card, kBottom, kProgressBarSize, {0, 140}, Color::White(),
+                UIArt::Rounded(kProgressBarSize, kProgressBarSize.y / 2, kTrack, PanelLayouts::kCardRim, 3));
     track->preserveAspect = false;
     Transform& t = track->GetTransform();
     auto* fillArea = UIBuilder::Stretched("FillArea", t, 8);
@@ -152,7 +152,7 @@ GameObject* MakeUnitCard() {
     auto* rect = root->AddComponent<engine::RectTransform>();
     rect->sizeDelta = kUnitCardSize;
     auto* back = root->AddComponent<Image>();
-    back->sprite = UIArt::Rounded(kUnitCardSize, 36, PanelLayouts::kCardFill, kCardRim, 4);
+    back->sprite = UIArt::Rounded(kUnitCardSize, 36, PanelLayouts::kCardFill, PanelLayouts::kCardRim, 4);
     Transform& t = root->GetTransform();
     auto* card = root->AddComponent<UnitCard>();
     card->Button = root->AddComponent<engine::Button>();
@@ -213,7 +213,7 @@ ArenaPanel* MenuLayouts::BuildArenaPanel(engine::Canvas& canvas) {
 
     Vec2 size{900, 780};
     auto* card = Picture("Card", *tab.area, kTop, size, {0, -10}, Color::White(),
-                         UIArt::Rounded(size, 56, Palette::kBackgroundTop, kCardRim, 6));
+                         UIArt::Rounded(size, 56, Palette::kBackgroundTop, PanelLayouts::kCardRim, 6));
     Transform& c = card->GetTransform();
     panel->Icon = Picture("Icon", c, kTop, {250, 250}, {0, -36}, Color::White());
     panel->LeftButton = ArrowButton("LeftButton", c, {0, 1}, {24, -76}, "<");
@@ -365,7 +365,7 @@ NavBarController* MenuLayouts::BuildNavBar(engine::Canvas& canvas, engine::Compo
     engine::World::Batch batch(engine::Engine::Current().world);
     auto* bar = UIBuilder::Image("NavBar", canvas.GetTransform(), kBottom, {1080, NavBarHeight}, {}, kBar);
     Transform& t = bar->GetTransform();
-    Picture("Edge", t, kTop, {1080, 4}, {}, kCardRim)->preserveAspect = false;
+    Picture("Edge", t, kTop, {1080, 4}, {}, PanelLayouts::kCardRim)->preserveAspect = false;
     auto* controller = bar->GetGameObject().AddComponent<NavBarController>();
     controller->DefaultSelected = NavBarButtonType::Combat;
     controller->NavBarButtons.emplace_back(NavButton<NavBarButtonCombat>(

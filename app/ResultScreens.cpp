@@ -36,7 +36,6 @@ constexpr Vec2 kUnitEntry{720, 220};
 constexpr float kStarSize = 110;
 constexpr float kDimAlpha = 0.75f;
 constexpr Color kCardFill = Palette::kBackgroundTop;
-constexpr Color kCardRim = Color::Hex(0x4B5873);
 constexpr Color kEntryFill = Color::Hex(0x1E2430);
 constexpr Color kUnlit = Color::Hex(0x3A4456);
 
@@ -58,7 +57,7 @@ EntryParts Strip(const char* name, Vec2 size, engine::PicturePtr picture, float 
     auto* rect = strip->AddComponent<engine::RectTransform>();
     rect->Place({0.5f, 1}, size);
     auto* backing = strip->AddComponent<engine::Image>();
-    backing->sprite = UIArt::Rounded(size, 36, kEntryFill, kCardRim, 4);
+    backing->sprite = UIArt::Rounded(size, 36, kEntryFill, PanelLayouts::kCardRim, 4);
     backing->raycastTarget = false;
     float iconSize = size.y - 30;
     Icon("Icon", strip->GetTransform(), {iconSize, iconSize}, {24, 0}, std::move(picture));

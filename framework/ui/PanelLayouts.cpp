@@ -15,7 +15,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kCardRim = Color::Hex(0x4B5873);
 constexpr Color kCover = Color::Hex(0x1E2430);
 constexpr Color kText = Color::Hex(0xE8ECF2);
 constexpr Color kGreen = Color::Hex(0x34C759);
@@ -43,9 +42,9 @@ PanelLayouts::Frame PanelLayouts::BuildFrame(engine::Canvas& canvas, const char*
     UIBuilder::Image("Dim", container->GetTransform(), {0.5f, 0.5f}, {}, {}, Color::Hex(0x0B0E14, look.dim))
         ->GetRectTransform()
         .Stretch();
-    auto* card =
-        UIBuilder::Image("Card", container->GetTransform(), {0.5f, 0.5f}, look.size, look.offset,
-                         Color::White(), UIArt::Rounded(look.size, look.radius, look.fill, kCardRim, 6));
+    auto* card = UIBuilder::Image(
+        "Card", container->GetTransform(), {0.5f, 0.5f}, look.size, look.offset, Color::White(),
+        UIArt::Rounded(look.size, look.radius, look.fill, PanelLayouts::kCardRim, 6));
     return {&root->GetGameObject(), &container->GetGameObject(), &card->GetTransform()};
 }
 
@@ -156,7 +155,7 @@ IntroSlidesPanel* PanelLayouts::BuildIntroSlides(engine::Canvas& canvas, const s
         Vec2 size{900, 1100};
         auto* card =
             UIBuilder::Image("Slide", root->GetTransform(), {0.5f, 0.5f}, size, {0, 240}, Color::White(),
-                             UIArt::Rounded(size, 48, PanelLayouts::kCardFill, kCardRim, 6));
+                             UIArt::Rounded(size, 48, PanelLayouts::kCardFill, PanelLayouts::kCardRim, 6));
         if (i < pictures.size() && pictures[i]) {
             auto* picture = UIBuilder::Image("Picture", card->GetTransform(), {0.5f, 0.5f},
                                              size - Vec2{80, 80}, {}, Color::White(), pictures[i]);

@@ -33,6 +33,7 @@ struct PanelCaptions {
 class PanelLayouts {
 public:
     static constexpr engine::Color kCardFill = engine::Color::Hex(0x2A3242);
+    static constexpr engine::Color kCardRim = engine::Color::Hex(0x4B5873);
 
     // How a panel's card looks and where it sits, and how dark the screen behind it goes.
     struct CardLook {

@@ -26,6 +26,16 @@ PicturePtr SolidPicture(Color c, int size = 32, float ppu = 16) {
     return std::make_shared<const Picture>(std::move(p));
 }
 
+// Top left red, top right green, bottom half blue: which way it was turned shows.
+PicturePtr Marked() {
+    Picture marked(32, 32, 16);
+    Painter paint(marked);
+    paint.FillRect({0, 0}, {16, 16}, Color::Hex(0xFF0000));
+    paint.FillRect({16, 0}, {32, 16}, Color::Hex(0x00FF00));
+    paint.FillRect({0, 16}, {32, 32}, Color::Hex(0x0000FF));
+    return std::make_shared<const Picture>(std::move(marked));
+}
+
 bool Near(Color a, Color b, float tolerance = 0.03f) {
     return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
            std::abs(a.b - b.b) < tolerance;
@@ -152,13 +162,7 @@ TEST_F(SdlBackendTest, FlipMirrorsThePictureAboutItsPosition) {
 }
 
 TEST_F(SdlBackendTest, QuarterTurnsAndMirrorsShowThePictureTurned) {
-    // Top left red, top right green, bottom half blue.
-    Picture marked(32, 32, 16);
-    Painter paint(marked);
-    paint.FillRect({0, 0}, {16, 16}, Color::Hex(0xFF0000));
-    paint.FillRect({16, 0}, {32, 16}, Color::Hex(0x00FF00));
-    paint.FillRect({0, 16}, {32, 32}, Color::Hex(0x0000FF));
-    auto picture = std::make_shared<const Picture>(std::move(marked));
+    auto picture = Marked();
     const Color R = Color::Hex(0xFF0000), G = Color::Hex(0x00FF00), B = Color::Hex(0x0000FF);
     struct Case {
         float angle;
@@ -191,12 +195,7 @@ TEST_F(SdlBackendTest, QuarterTurnsAndMirrorsShowThePictureTurned) {
 }
 
 TEST_F(SdlBackendTest, AnyAngleTurnsThePictureAboutItsPosition) {
-    Picture marked(32, 32, 16);
-    Painter paint(marked);
-    paint.FillRect({0, 0}, {16, 16}, Color::Hex(0xFF0000));
-    paint.FillRect({16, 0}, {32, 16}, Color::Hex(0x00FF00));
-    paint.FillRect({0, 16}, {32, 32}, Color::Hex(0x0000FF));
-    auto picture = std::make_shared<const Picture>(std::move(marked));
+    auto picture = Marked();
     const Color R = Color::Hex(0xFF0000), G = Color::Hex(0x00FF00), B = Color::Hex(0x0000FF);
     struct Case {
         float angle;
