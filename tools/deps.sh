@@ -8,11 +8,11 @@ packages=(
     cmake ninja-build g++ pkg-config dpkg-dev patch
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev
     nlohmann-json3-dev libfmt-dev libspdlog-dev libcurl4-openssl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core psmisc
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core psmisc python3
 )
 # CI also builds the fuzz targets (clang and its libFuzzer) and checks formatting and lint.
 if [ "${1:-}" = "--ci" ]; then
-    packages+=(clang libclang-rt-14-dev clang-format clang-tidy python3)
+    packages+=(clang libclang-rt-14-dev clang-format clang-tidy)
 fi
 repo=$(cd "$(dirname "$0")/.." && pwd)
 box2d_version=2.4.1
