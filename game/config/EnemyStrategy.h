@@ -16,8 +16,9 @@ struct EnemyStrategy {
     int ExtraUnitLevels = 0;
     int BuyLimitPerTurn = 2;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(EnemyStrategy, ExtraCogsAtStart, ExtraCogsPerTurn, MergeChance,
-                                   MergeMinimumPieces, ReconnectChance, TickerConnectChance,
-                                   SpawnAtTickerChance, ExtraUnitLevels, BuyLimitPerTurn)
+
+void to_json(nlohmann::json& j, const EnemyStrategy& s);
+// Every field required; a whole-number field that holds a fraction fails like a mistyped one.
+void from_json(const nlohmann::json& j, EnemyStrategy& s);
 
 } // namespace tf

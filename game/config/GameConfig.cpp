@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Resources.h"
 #include "framework/core/Singleton.h"
+#include "framework/data/WholeNumber.h"
 #include "game/config/GameConfigRanges.h"
 
 #include <algorithm>
@@ -35,6 +36,22 @@ T Clamped(const std::vector<T>& list, int index, T fallback) {
 template <class T>
 void Read(const nlohmann::json& j, const char* name, T& field) {
     j.at(name).get_to(field);
+}
+
+void Read(const nlohmann::json& j, const char* name, int& field) {
+    GetWholeNumber(j.at(name), field);
+}
+
+void Read(const nlohmann::json& j, const char* name, std::vector<int>& field) {
+    const auto& list = j.at(name);
+    if (!list.is_array()) {
+        list.get_to(field); // the library's own message
+        return;
+    }
+    std::vector<int> read(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        GetWholeNumber(list[i], read[i]);
+    field = std::move(read);
 }
 
 void Read(const nlohmann::json& j, const char* name, engine::Vec2& field) {

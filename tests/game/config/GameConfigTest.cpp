@@ -115,4 +115,20 @@ TEST_F(BrokenGameConfigTest, AMissingOrMistypedFieldIsNamedAndTheDefaultsStay) {
     EXPECT_TRUE(Log::WasLogged("/EnemyStrategies/1/MergeChance", spdlog::level::err));
 }
 
+// Read as the library reads it, 2.5 would play as 2 rounds.
+TEST_F(BrokenGameConfigTest, AFractionInAWholeNumberFieldKeepsTheDefaults) {
+    auto fraction = Shipped();
+    fraction["Rounds"] = 2.5;
+    Use(fraction);
+    EXPECT_EQ(GameConfig::Get().Rounds, 3);
+    EXPECT_TRUE(Log::WasLogged("(/Rounds) must be a whole number, but is 2.5", spdlog::level::err));
+
+    auto whole = Shipped();
+    whole["Rounds"] = 4.0;
+    whole["TurnsPerArena"][0] = 6.0;
+    Use(whole);
+    EXPECT_EQ(GameConfig::Get().Rounds, 4);
+    EXPECT_EQ(GameConfig::Get().TurnsPerArena[0], 6);
+}
+
 } // namespace
