@@ -1,8 +1,12 @@
 #include "app/CommandLine.h"
 
+#include "app/MenuPicture.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <random>
 #include <string_view>
 
@@ -16,46 +20,52 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+std::string PanelNames() {
+    return fmt::format("{}", fmt::join(MenuPicture::Panels(), ", "));
+}
+
 } // namespace
 
 std::string HelpText() {
-    return "Usage: tickforge [options]\n"
-           "  --help             show this help and exit\n"
-           "  --version          show the version and exit\n"
-           "  --headless         run without a window, with a fixed frame time\n"
-           "  --frames N         stop after N frames (with --autoplay: or at the end of the matches)\n"
-           "  --seed N           seed of the game's random draws (default: a fresh one each launch,\n"
-           "                     written to the log)\n"
-           "  --data-dir DIR     persistent data folder (saves, settings)\n"
-           "  --resources DIR    folder of the shipped resources\n"
-           "  --screenshot FILE  after the last frame (--frames, default 60) write it as PNG and quit;\n"
-           "                     with --headless it is drawn offscreen in software; with --autoplay the\n"
-           "                     last frame is that of --frames or of the last match\n"
-           "  --demo             open the art demo scene\n"
-           "  --scene NAME       open this scene first instead of the boot scene (Menu_Scene, Combat_Scene, "
-           "...)\n"
-           "  --panel NAME       the menu opens this panel once it has settled, for a picture: units,\n"
-           "                     unit-info, locked-unit, next-arena, new-arena, settings, reset\n"
-           "  --size WxH         size of the window or the offscreen picture (default 540x960)\n"
-           "  --autoplay         a bot plays whole matches through scripted touches, then quits; between\n"
-           "                     matches it taps through the result screen and the menu, upgrades units\n"
-           "                     with the wallet and presses Battle\n"
-           "  --matches N        matches the bot plays (default 1)\n"
-           "  --arena N          start at arena N (0 is the first) with its opponent strategies\n"
-           "  --speed            frames as fast as they go: each lasts 1/60 s of game time\n"
-           "  --trace FILE       write every match event to FILE as JSON lines\n"
-           "  --simulate         the opponent's logic plays both boards for --matches matches (headless,\n"
-           "                     full speed); prints win rates, rounds, match length and units\n"
-           "  --player-strategy I    the simulated player's strategy (index of EnemyStrategies, -1 the\n"
-           "                         onboarding one); default: chosen by the arena like the opponent's\n"
-           "  --opponent-strategy J  the opponent's strategy, the same way\n"
-           "  --json             the simulator's figures as one JSON object (alone on stdout)\n"
-           "  --jobs N           the simulator's worker processes (default: the cores available); the\n"
-           "                     figures are the same for any N\n"
-           "  --check-data       check every shipped sheet and configuration asset, print each problem\n"
-           "                     with its file, line, column and text; exit code 1 when there is one\n"
-           "  --dump-save        print the JSON text of the save in the data folder (from the save\n"
-           "                     file, or its key-value copy; the source goes to stderr) and exit\n";
+    return fmt::format(
+        "Usage: tickforge [options]\n"
+        "  --help             show this help and exit\n"
+        "  --version          show the version and exit\n"
+        "  --headless         run without a window, with a fixed frame time\n"
+        "  --frames N         stop after N frames (with --autoplay: or at the end of the matches)\n"
+        "  --seed N           seed of the game's random draws (default: a fresh one each launch,\n"
+        "                     written to the log)\n"
+        "  --data-dir DIR     persistent data folder (saves, settings)\n"
+        "  --resources DIR    folder of the shipped resources\n"
+        "  --screenshot FILE  after the last frame (--frames, default 60) write it as PNG and quit;\n"
+        "                     with --headless it is drawn offscreen in software; with --autoplay the\n"
+        "                     last frame is that of --frames or of the last match\n"
+        "  --demo             open the art demo scene\n"
+        "  --scene NAME       open this scene first instead of the boot scene (Menu_Scene, Combat_Scene, "
+        "...)\n"
+        "  --panel NAME       the menu opens this panel once it has settled, for a picture, one of\n"
+        "                     {}\n"
+        "  --size WxH         size of the window or the offscreen picture (default 540x960)\n"
+        "  --autoplay         a bot plays whole matches through scripted touches, then quits; between\n"
+        "                     matches it taps through the result screen and the menu, upgrades units\n"
+        "                     with the wallet and presses Battle\n"
+        "  --matches N        matches the bot plays (default 1)\n"
+        "  --arena N          start at arena N (0 is the first) with its opponent strategies\n"
+        "  --speed            frames as fast as they go: each lasts 1/60 s of game time\n"
+        "  --trace FILE       write every match event to FILE as JSON lines\n"
+        "  --simulate         the opponent's logic plays both boards for --matches matches (headless,\n"
+        "                     full speed); prints win rates, rounds, match length and units\n"
+        "  --player-strategy I    the simulated player's strategy (index of EnemyStrategies, -1 the\n"
+        "                         onboarding one); default: chosen by the arena like the opponent's\n"
+        "  --opponent-strategy J  the opponent's strategy, the same way\n"
+        "  --json             the simulator's figures as one JSON object (alone on stdout)\n"
+        "  --jobs N           the simulator's worker processes (default: the cores available); the\n"
+        "                     figures are the same for any N\n"
+        "  --check-data       check every shipped sheet and configuration asset, print each problem\n"
+        "                     with its file, line, column and text; exit code 1 when there is one\n"
+        "  --dump-save        print the JSON text of the save in the data folder (from the save\n"
+        "                     file, or its key-value copy; the source goes to stderr) and exit\n",
+        PanelNames());
 }
 
 std::optional<Options> ParseCommandLine(int argc, char** argv) {
@@ -127,7 +137,9 @@ std::optional<Options> ParseCommandLine(int argc, char** argv) {
             if (!value(v)) return fail("--scene needs a scene name");
             o.scene = std::string(v);
         } else if (arg == "--panel") {
-            if (!value(v)) return fail("--panel needs a panel name");
+            const auto& panels = MenuPicture::Panels();
+            if (!value(v) || std::find(panels.begin(), panels.end(), v) == panels.end())
+                return fail(fmt::format("--panel needs one of {}", PanelNames()));
             o.panel = std::string(v);
         } else if (arg == "--size") {
             size_t x = value(v) ? v.find('x') : std::string_view::npos;

@@ -11,7 +11,7 @@ namespace tf::app {
 // Opens one of the menu's panels once the menu has settled, for a picture of it (--panel).
 class MenuPicture : public engine::Component {
 public:
-    // units, unit-info, locked-unit, next-arena, new-arena, settings, reset
+    // The names it opens, which --panel takes and its help lists.
     static const std::vector<std::string>& Panels();
 
     std::string Panel;

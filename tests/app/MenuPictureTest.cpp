@@ -35,6 +35,21 @@ TEST(MenuPictureTest, TheFlagsParseAndBadSizesAreRefused) {
     EXPECT_FALSE(testing::Parse({"--panel"}));
 }
 
+// A mistyped name would give a picture of the bare menu without a word.
+TEST(MenuPictureTest, OnlyAPanelTheMenuCanOpenIsTakenAndTheRefusalNamesThemAll) {
+    for (const std::string& panel : MenuPicture::Panels())
+        EXPECT_TRUE(testing::Parse({"--panel", panel})) << panel;
+    for (const char* bad : {"unit", "Settings", ""}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(testing::Parse({"--panel", bad})) << bad;
+        std::string told = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("--panel needs one of units, unit-info, locked-unit, next-arena, new-arena, "
+                            "settings, reset\n"),
+                  std::string::npos)
+            << told;
+    }
+}
+
 TEST(MenuPictureTest, EachPanelNameOpensItsPanel) {
     const std::map<std::string, std::function<bool()>> opened = {
         {"units", [] { return UnitListPanel::Instance()->IsOpen(); }},
