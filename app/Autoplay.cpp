@@ -298,8 +298,9 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     std::optional<engine::ScratchFolder> scratch;
     if (config.dataDir.empty()) config.dataDir = scratch.emplace().path;
     config.presents = window != nullptr; // a headless run shows nothing
-    engine::Engine engine(std::move(backend), config);
+    // Made before the engine, so that it goes after it: the engine's last save is written under it.
     std::optional<engine::DataFolderLock> lock;
+    engine::Engine engine(std::move(backend), config);
     if (!LockDataFolder(engine, lock)) return 1;
     InstallGameServices(engine);
     // Saved as a player's run is: at each scene start and as it quits.

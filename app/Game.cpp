@@ -142,8 +142,9 @@ int RunGame(const Options& options) {
     if (!backend) return 1;
     auto* window = dynamic_cast<engine::SdlBackend*>(backend.get());
     config.presents = window != nullptr; // a headless run shows nothing
-    engine::Engine engine(std::move(backend), config);
+    // Made before the engine, so that it goes after it: the engine's last save is written under it.
     std::optional<engine::DataFolderLock> lock;
+    engine::Engine engine(std::move(backend), config);
     if (!LockDataFolder(engine, lock)) return 1;
     engine::Log::Info("Tickforge {} ({}), seed {}, data in {}", TICKFORGE_VERSION,
                       window ? "window" : "headless", options.seed, engine.DataPath().string());
