@@ -303,8 +303,6 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     engine::Engine engine(std::move(backend), config);
     if (!LockDataFolder(engine, lock)) return 1;
     InstallGameServices(engine);
-    // Saved as a player's run is: at each scene start and as it quits.
-    engine.onQuit.Add([] { PlayerData::Save(); });
     if (options.arena >= 0) ArenaController::Instance().SetProgress(options.arena, 0);
     RegisterMenuScene(engine.scenes);
     RegisterCombatScene(engine);

@@ -148,8 +148,6 @@ int RunGame(const Options& options) {
     if (!LockDataFolder(engine, lock)) return 1;
     engine::Log::Info("Tickforge {} ({}), seed {}, data in {}", TICKFORGE_VERSION,
                       window ? "window" : "headless", options.seed, engine.DataPath().string());
-    // What survives a run is the save written as it quits.
-    engine.onQuit.Add([] { PlayerData::Save(); });
     PlayerData::SetConfigSource([] {
         auto& c = GameConfig::Get();
         return PlayerData::AdPacing{c.StartAdFreeGameplayTime, c.SessionAdFreeGameplayTime,
