@@ -1,11 +1,9 @@
 #include "app/Autoplay.h"
 
 #include "app/CombatSceneBuilder.h"
-#include "app/GameServices.h"
+#include "app/Game.h"
 #include "app/MatchTrace.h"
 #include "app/MenuSceneBuilder.h"
-#include "app/ResultScreens.h"
-#include "app/SceneRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/render/Camera.h"
@@ -301,13 +299,8 @@ int RunAutoplay(const Options& options, engine::EngineConfig config,
     // Made before the engine, so that it goes after it: the engine's last save is written under it.
     std::optional<engine::DataFolderLock> lock;
     engine::Engine engine(std::move(backend), config);
-    if (!LockDataFolder(engine, lock)) return 1;
-    InstallGameServices(engine);
+    if (!StartGame(engine, lock)) return 1;
     if (options.arena >= 0) ArenaController::Instance().SetProgress(options.arena, 0);
-    RegisterMenuScene(engine.scenes);
-    RegisterCombatScene(engine);
-    ResultScreens::Install(engine);
-    SceneRegistry::ReportProblems();
 
     TraceFile trace;
     if (!trace.Open(engine, options.trace, options.seed)) return 1;

@@ -6,7 +6,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/boot/BootLoader.h"
 #include "game/art/Art.h"
-#include "game/results/AbandonedMatch.h"
 
 namespace tf::app {
 
@@ -16,8 +15,6 @@ void RegisterBootScene(engine::SceneManager& scenes) {
 
 void BuildBootScene() {
     BuildBackdrop();
-    // A match the game was closed in is lost; the start opens the menu, not a fresh battle.
-    AbandonedMatch::Settle();
     engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 

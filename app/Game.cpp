@@ -22,6 +22,7 @@
 #include "game/config/DataCheck.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
+#include "game/results/AbandonedMatch.h"
 #include "merge/config/MergeData.h"
 
 #include <fmt/core.h>
@@ -120,6 +121,22 @@ void RegisterScenes(engine::Engine& engine) {
     ResultScreens::Install(engine);
 }
 
+bool StartGame(engine::Engine& engine, std::optional<engine::DataFolderLock>& lock) {
+    if (!LockDataFolder(engine, lock)) return false;
+    PlayerData::SetConfigSource([] {
+        auto& c = GameConfig::Get();
+        return PlayerData::AdPacing{c.StartAdFreeGameplayTime, c.SessionAdFreeGameplayTime,
+                                    c.AdFreeGameplayInterval};
+    });
+    SessionDataController::OnBeforeSceneLoadRuntimeMethod();
+    InstallGameServices(engine);
+    RegisterScenes(engine);
+    SceneRegistry::ReportProblems();
+    // A match the game was closed in is lost; the start opens the menu, not a fresh battle.
+    AbandonedMatch::Settle();
+    return true;
+}
+
 int RunGame(const Options& options) {
     if (options.exitAfterInfo) return 0;
     engine::EngineConfig config;
@@ -145,18 +162,9 @@ int RunGame(const Options& options) {
     // Made before the engine, so that it goes after it: the engine's last save is written under it.
     std::optional<engine::DataFolderLock> lock;
     engine::Engine engine(std::move(backend), config);
-    if (!LockDataFolder(engine, lock)) return 1;
     engine::Log::Info("Tickforge {} ({}), seed {}, data in {}", TICKFORGE_VERSION,
                       window ? "window" : "headless", options.seed, engine.DataPath().string());
-    PlayerData::SetConfigSource([] {
-        auto& c = GameConfig::Get();
-        return PlayerData::AdPacing{c.StartAdFreeGameplayTime, c.SessionAdFreeGameplayTime,
-                                    c.AdFreeGameplayInterval};
-    });
-    SessionDataController::OnBeforeSceneLoadRuntimeMethod();
-    InstallGameServices(engine);
-    RegisterScenes(engine);
-    SceneRegistry::ReportProblems();
+    if (!StartGame(engine, lock)) return 1;
     SetOpeningPanel(options.panel);
     if (options.demo)
         engine.scenes.LoadScene(kDemoScene);

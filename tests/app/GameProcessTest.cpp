@@ -3,6 +3,7 @@
 #include "framework/save/NrbfStream.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <csignal>
@@ -143,6 +144,35 @@ TEST(GameProcessTest, ADataFolderThatIsAFileStillPlays) {
     EXPECT_NE(run.output.find("Save file not written (cannot create folder"), std::string::npos)
         << run.output;
     EXPECT_EQ(ReadFile(folder), "in the way");
+}
+
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A game killed in the middle of a match left its mark in the save: the next start of the game, or of
+// the autoplay bot on the same folder, pays the match as lost before anything else, once.
+TEST(GameProcessTest, AMatchLeftUnfinishedIsPaidAsLostAtTheNextStart) {
+    std::ifstream shipped(std::filesystem::path(TICKFORGE_TEST_RESOURCES) / "config/GameConfig.json");
+    const int lost = nlohmann::json::parse(shipped)["SCLose"];
+    for (const char* flags : {"--scene Menu_Scene --frames 5", "--autoplay --frames 5"}) {
+        SCOPED_TRACE(flags);
+        engine::ScratchFolder scratch;
+        auto folder = scratch.path;
+        WriteSave(folder,
+                  NrbfStream::Write(R"({"sc_wallet":{"value":500},"match_in_progress":{"value":true}})"));
+        GameRun run = RunGame(folder, flags);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Count(run.output, "it counts as lost"), 1) << run.output;
+        GameRun dump = RunGame(folder, "--dump-save");
+        auto saved = nlohmann::json::parse(dump.output.substr(dump.output.find('{')));
+        EXPECT_EQ(saved["sc_wallet"]["value"], 500 + lost) << dump.output;
+        EXPECT_EQ(saved["match_in_progress"]["value"], false) << dump.output;
+        EXPECT_EQ(Count(RunGame(folder, flags).output, "it counts as lost"), 0);
+    }
 }
 
 } // namespace

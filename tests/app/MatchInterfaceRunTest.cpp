@@ -1,8 +1,7 @@
 #include "app/BootSceneBuilder.h"
 #include "app/CombatSceneBuilder.h"
-#include "app/GameServices.h"
+#include "app/Game.h"
 #include "app/MenuSceneBuilder.h"
-#include "app/ResultScreens.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
@@ -35,16 +34,12 @@
 namespace tf::app {
 namespace {
 
-// The game as a launch builds it, in a data folder that outlives the engine.
+// The game as a launch starts it, in a data folder that outlives the engine.
 struct Launch {
     explicit Launch(const engine::ScratchFolder& folder)
         : engine(std::make_unique<engine::HeadlessBackend>(),
                  {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
-        InstallGameServices(engine);
-        RegisterBootScene(engine.scenes);
-        RegisterMenuScene(engine.scenes);
-        RegisterCombatScene(engine);
-        ResultScreens::Install(engine);
+        started = StartGame(engine, lock);
     }
     // Until the player's first turn, with nothing but the turn banner over the board.
     void ToThePlayersTurn() {
@@ -78,7 +73,9 @@ struct Launch {
         engine.Step();
     }
 
+    std::optional<engine::DataFolderLock> lock; // before the engine, as the game holds it
     engine::Engine engine;
+    bool started = false;
 };
 
 // A match at the player's first turn, with its pause.
@@ -161,18 +158,28 @@ TEST(AbandonedMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
         Database::Instance().SetData(BootLoader::IntroStoryLoadedKey, true, true); // not the first start
         game.ToThePlayersTurn(); // and the game is killed here
     }
+    // What the killed game left: its wallet and score, and the match marked as under way.
+    testing::StartOverAsAFreshProcess();
+    int64_t coins = 0;
+    int score = 0;
+    {
+        engine::Engine look(std::make_unique<engine::HeadlessBackend>(),
+                            {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
+        coins = PlayerData::scWallet();
+        score = LeaderboardController::Instance().CurrentLeaderboard().GetPlayerScore();
+        ASSERT_TRUE(Database::Instance().GetData(AbandonedMatch::Key, false));
+    }
     testing::StartOverAsAFreshProcess();
     Launch game(folder);
-    int64_t coins = PlayerData::scWallet();
-    int score = LeaderboardController::Instance().CurrentLeaderboard().GetPlayerScore();
-    game.engine.scenes.LoadScene(kBootScene);
-    game.engine.Step(10);
-    EXPECT_EQ(game.engine.scenes.ActiveSceneName(), kMenuScene);
+    ASSERT_TRUE(game.started);
     const int64_t paid = GameConfig::Get().SCLose; // the config goes with the next fresh start
-    EXPECT_EQ(PlayerData::scWallet(), coins + paid) << "paid as a defeat";
+    EXPECT_EQ(PlayerData::scWallet(), coins + paid) << "paid as a defeat as the game starts";
     EXPECT_EQ(LeaderboardController::Instance().CurrentLeaderboard().GetPlayerScore(),
               std::max(0, score - GameConfig::Get().LeagueScoreOnLose));
     EXPECT_FALSE(Database::Instance().GetData(AbandonedMatch::Key, true));
+    game.engine.scenes.LoadScene(kBootScene);
+    game.engine.Step(10);
+    EXPECT_EQ(game.engine.scenes.ActiveSceneName(), kMenuScene);
 
     testing::StartOverAsAFreshProcess();
     Launch again(folder);
