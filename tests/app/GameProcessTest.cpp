@@ -153,6 +153,17 @@ int Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// Each write that fails is logged, so a folder that takes none counts them: the menu writes the save
+// as it starts and once more as the game quits.
+TEST(GameProcessTest, AQuitWritesTheSaveOnce) {
+    engine::ScratchFolder scratch;
+    auto folder = scratch.path / "file";
+    std::ofstream(folder) << "in the way";
+    GameRun run = RunGame(folder, "--scene Menu_Scene --frames 30");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Count(run.output, "Save file not written"), 2) << run.output;
+}
+
 // A game killed in the middle of a match left its mark in the save: the next start of the game, or of
 // the autoplay bot on the same folder, pays the match as lost before anything else, once.
 TEST(GameProcessTest, AMatchLeftUnfinishedIsPaidAsLostAtTheNextStart) {
