@@ -149,11 +149,16 @@ int RunGame(const Options& options) {
     MergeData::Register();
     if (options.dumpSave) return DumpSave(config);
     if (options.checkData) return CheckData(config);
+    // The seed first, so that any run can be played again.
     if (options.simulate) {
         spdlog::set_default_logger(spdlog::stderr_color_st("tickforge")); // stdout is for the figures
+        engine::Log::Info("Tickforge {} (simulation), seed {}", TICKFORGE_VERSION, options.seed);
         return RunSimulation(options, config);
     }
-    if (options.autoplay) return RunAutoplay(options, config, MakeBackend(options));
+    if (options.autoplay) {
+        engine::Log::Info("Tickforge {} (autoplay), seed {}", TICKFORGE_VERSION, options.seed);
+        return RunAutoplay(options, config, MakeBackend(options));
+    }
 
     auto backend = MakeBackend(options);
     if (!backend) return 1;

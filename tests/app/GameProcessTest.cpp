@@ -25,13 +25,14 @@ namespace {
 
 struct GameRun {
     int exitCode = -1;
-    std::string output; // stdout and stderr
+    std::string output; // stdout, and stderr unless it went elsewhere
 };
 
 // The game as a process of its own, on folder, with the resources it ships with.
-GameRun RunGame(const std::filesystem::path& folder, const std::string& flags) {
+GameRun RunGame(const std::filesystem::path& folder, const std::string& flags,
+                const std::string& stderrTo = "&1") {
     std::string command = std::string(TICKFORGE_EXECUTABLE) + " --headless --data-dir '" + folder.string() +
-                          "' " + flags + " 2>&1";
+                          "' " + flags + " 2>" + stderrTo;
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -162,6 +163,23 @@ TEST(GameProcessTest, AQuitWritesTheSaveOnce) {
     GameRun run = RunGame(folder, "--scene Menu_Scene --frames 30");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Count(run.output, "Save file not written"), 2) << run.output;
+}
+
+// Any run can be played again: each names its seed once in the log, and with --json the figures
+// stay alone on stdout.
+TEST(GameProcessTest, EveryRunLogsItsSeedOnce) {
+    engine::ScratchFolder scratch;
+    auto folder = scratch.path / "data";
+    for (const char* flags :
+         {"--scene Menu_Scene --frames 5", "--autoplay --frames 5", "--simulate --matches 1 --jobs 2"}) {
+        GameRun run = RunGame(folder, std::string(flags) + " --seed 4242");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Count(run.output, "seed 4242"), 1) << flags << "\n" << run.output;
+    }
+    auto log = scratch.path / "stderr.txt";
+    GameRun json = RunGame(folder, "--simulate --matches 1 --seed 4242 --json", "'" + log.string() + "'");
+    EXPECT_TRUE(nlohmann::json::accept(json.output)) << json.output;
+    EXPECT_EQ(Count(ReadFile(log), "seed 4242"), 1) << ReadFile(log);
 }
 
 // A game killed in the middle of a match left its mark in the save: the next start of the game, or of
