@@ -1,6 +1,7 @@
 #include "app/CombatSceneBuilder.h"
 
 #include "app/SceneRegistry.h"
+#include "app/ScreenParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -188,8 +189,11 @@ void BuildCombatScene(const BoardPlayers& players) {
         // After the scene controller, so the overlays' handlers run after its own.
         BuildMatchInterface(canvas);
         // Reached from the pause panel; the settings' own open button is the menu's.
-        PanelLayouts::BuildSettingsPanel(canvas)->SettingsHUDButton->GetGameObject().SetActive(false);
-        PanelLayouts::BuildYesNoPanel(canvas);
+        PanelCaptions captions = LocalizedCaptions();
+        PanelLayouts::BuildSettingsPanel(canvas, captions)
+            ->SettingsHUDButton->GetGameObject()
+            .SetActive(false);
+        PanelLayouts::BuildYesNoPanel(canvas, captions);
     }
     for (GearHolderContextUI* panel : holderPanels)
         if (panel) panel->Setup(*panel->GearHolder);

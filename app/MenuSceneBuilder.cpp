@@ -6,13 +6,13 @@
 #include "app/MenuLayouts.h"
 #include "app/MenuPicture.h"
 #include "app/SceneRegistry.h"
+#include "app/ScreenParts.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/BackgroundAudio.h"
 #include "framework/boot/Main.h"
-#include "framework/data/DataLoader.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/Pulse.h"
 #include "framework/ui/UIArt.h"
@@ -67,18 +67,6 @@ void LeaguePill(Transform& canvas) {
     });
 }
 
-PanelCaptions Captions() {
-    const DataLoader& texts = DataLoader::Instance();
-    return {.yes = texts.GetLocalized("UI.Yes"),
-            .no = texts.GetLocalized("UI.No"),
-            .settings = texts.GetLocalized("UI.Settings"),
-            .sound = texts.GetLocalized("UI.Sound"),
-            .music = texts.GetLocalized("UI.Music"),
-            .vibration = texts.GetLocalized("UI.Vibration"),
-            .deleteData = texts.GetLocalized("UI.ResetProgress"),
-            .close = texts.GetLocalized("UI.Close")};
-}
-
 // The settings open from a gear button left of the wallet.
 void Settings(engine::Canvas& canvas, const PanelCaptions& captions) {
     SettingsPanel* settings = PanelLayouts::BuildSettingsPanel(canvas, captions);
@@ -127,7 +115,7 @@ void BuildMenuScene() {
     table->CloseButton->onClick.Add(bar, [bar] { bar->SetSelection(NavBarButtonType::Combat, true); });
     LeaguePill(at);
     PanelLayouts::BuildWalletHUD(*canvas, Art::Get("icon_soft_currency"));
-    PanelCaptions captions = Captions();
+    PanelCaptions captions = LocalizedCaptions();
     Settings(*canvas, captions);
     MenuLayouts::BuildUnitInfoPanel(*canvas);
     MenuLayouts::BuildNewArenaOverlay(*canvas);

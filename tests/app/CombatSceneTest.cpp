@@ -7,6 +7,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizationService.h"
+#include "framework/ui/SettingsPanel.h"
+#include "framework/ui/YesNoPanel.h"
 #include "game/combat/CombatPhysics.h"
 #include "game/gears/UserBoardController.h"
 #include "game/input/GearHolder.h"
@@ -14,6 +18,9 @@
 #include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 namespace tf::app {
 namespace {
@@ -40,6 +47,28 @@ TEST(CombatSceneTest, TheCombatStepsItsPhysicsWithTheCombatSettings) {
     EXPECT_EQ(settings.velocityIterations, kCombatPhysics.velocityIterations);
     EXPECT_EQ(settings.positionIterations, kCombatPhysics.positionIterations);
     EXPECT_EQ(settings.continuous, kCombatPhysics.continuous);
+}
+
+// The panels the match opens speak the player's language, as the menu's do.
+TEST(CombatSceneTest, ThePanelsOfTheMatchAreInThePlayersLanguage) {
+    CombatRun run;
+    LocalizationService::SetCurrentLanguage("fr");
+    run.engine.scenes.LoadScene(kCombatScene);
+    run.engine.Step(2);
+    auto texts = [](const engine::Component* panel) {
+        std::set<std::string> shown;
+        if (panel)
+            for (auto* text : panel->GetGameObject().GetComponentsInChildren<engine::Text>(true))
+                shown.insert(text->text);
+        return shown;
+    };
+    std::set<std::string> settings = texts(SettingsPanel::Instance());
+    for (const char* word : {"Réglages", "Son", "Musique", "Vibration", "Réinitialiser la progression"})
+        EXPECT_TRUE(settings.count(word)) << word << " not among " << ::testing::PrintToString(settings);
+    std::set<std::string> question = texts(YesNoPanel::Instance());
+    for (const char* word : {"Oui", "Non"})
+        EXPECT_TRUE(question.count(word)) << word << " not among " << ::testing::PrintToString(question);
+    LocalizationService::SetCurrentLanguage("en");
 }
 
 // Screen pixels, y up, of a world box around a centre.
