@@ -1,10 +1,10 @@
 #include "app/LeaguePanels.h"
 
+#include "app/ScreenParts.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "framework/data/DataLoader.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/UIArt.h"
 #include "framework/ui/UIBuilder.h"
@@ -29,25 +29,8 @@ constexpr Vec2 kTableCard{960, 1500};
 constexpr Vec2 kView{880, 960};
 constexpr Vec2 kRow{860, 116};
 constexpr float kRowSpacing = 12;
-constexpr Color kRowFill = Color::Hex(0x1E2430);
 constexpr Color kPlayerRowFill = Color::Hex(0x1F5E5A);
 constexpr Color kMuted = Color::Hex(0xA9B4C2);
-
-std::string Localized(const char* key) {
-    return DataLoader::Instance().GetLocalized(key);
-}
-
-engine::Image* Icon(const char* name, Transform& parent, Vec2 anchor, float size, Vec2 at) {
-    auto* icon = UIBuilder::Image(name, parent, anchor, {size, size}, at, Color::White());
-    icon->preserveAspect = true;
-    icon->raycastTarget = false;
-    return icon;
-}
-
-engine::Text* Bold(engine::Text* text) {
-    text->bold = true;
-    return text;
-}
 
 GameObject* MakeCard() {
     auto* row = GameObject::Create("LeaderboardCard");
@@ -57,24 +40,25 @@ GameObject* MakeCard() {
     auto* card = row->AddComponent<LeaderboardCard>();
     auto* block = UIBuilder::Element("Container", row->GetTransform(), {0.5f, 0.5f}, kRow);
     Transform& at = block->GetTransform();
-    auto* base = UIBuilder::Image("BaseBacking", at, {0.5f, 0.5f}, kRow, {}, Color::White(),
-                                  UIArt::Rounded(kRow, 30, kRowFill, PanelLayouts::kCardRim, 3));
+    auto* base =
+        UIBuilder::Image("BaseBacking", at, {0.5f, 0.5f}, kRow, {}, Color::White(),
+                         UIArt::Rounded(kRow, 30, PanelLayouts::kEntryFill, PanelLayouts::kCardRim, 3));
     auto* player = UIBuilder::Image("PlayerBacking", at, {0.5f, 0.5f}, kRow, {}, Color::White(),
                                     UIArt::Rounded(kRow, 30, kPlayerRowFill, Palette::kGold, 5));
     base->raycastTarget = player->raycastTarget = false;
     card->Container = &block->GetGameObject();
     card->BaseBacking = &base->GetGameObject();
     card->PlayerBacking = &player->GetGameObject();
-    card->RankText =
-        Bold(UIBuilder::Label("RankText", at, {0, 0.5f}, {170, kRow.y}, {24, 0}, "", 46, kMuted));
+    card->RankText = Caption("RankText", at, {0, 0.5f}, {170, kRow.y}, {24, 0}, "", 46, kMuted, true);
     card->RankText->alignment = engine::TextAlignment::Left;
-    card->NameText = Bold(UIBuilder::Label("NameText", at, {0, 0.5f}, {460, kRow.y}, {200, 0}, "", 46));
+    card->NameText =
+        Caption("NameText", at, {0, 0.5f}, {460, kRow.y}, {200, 0}, "", 46, Color::White(), true);
     card->NameText->alignment = engine::TextAlignment::Left;
     card->NameText->wrap = false;
     card->ScoreText =
-        Bold(UIBuilder::Label("ScoreText", at, {1, 0.5f}, {150, kRow.y}, {-90, 0}, "", 50, Palette::kGold));
+        Caption("ScoreText", at, {1, 0.5f}, {150, kRow.y}, {-90, 0}, "", 50, Palette::kGold, true);
     card->ScoreText->alignment = engine::TextAlignment::Right;
-    Icon("TrophyIcon", at, {1, 0.5f}, 56, {-24, 0})->sprite = Art::Get("icon_star");
+    Picture("TrophyIcon", at, {1, 0.5f}, {56, 56}, {-24, 0})->sprite = Art::Get("icon_star");
     return row;
 }
 
@@ -84,9 +68,9 @@ struct Header {
     engine::Text* name;
 };
 Header LeagueHeader(Transform& card, float top) {
-    Header header{Icon("LeagueIcon", card, {0.5f, 1}, 180, {0, top}), nullptr};
-    header.name = Bold(
-        UIBuilder::Label("LeagueName", card, {0.5f, 1}, {860, 90}, {0, top - 182}, "", 60, Palette::kGold));
+    Header header{Picture("LeagueIcon", card, {0.5f, 1}, {180, 180}, {0, top}), nullptr};
+    header.name =
+        Caption("LeagueName", card, {0.5f, 1}, {860, 90}, {0, top - 182}, "", 60, Palette::kGold, true);
     return header;
 }
 
@@ -104,14 +88,15 @@ Side SideColumn(const char* name, Transform& parent, float x, float y, Color tin
                                   UIArt::Disc(300, Palette::kBackgroundBottom, tint, 8));
     disc->raycastTarget = false;
     Side side{};
-    side.icon = Icon("LeagueIcon", disc->GetTransform(), {0.5f, 0.5f}, 220, {0, 6});
-    side.name = Bold(UIBuilder::Label("NameText", at, {0.5f, 1}, {400, 80}, {0, -320}, "", 54, tint));
+    side.icon = Picture("LeagueIcon", disc->GetTransform(), {0.5f, 0.5f}, {220, 220}, {0, 6});
+    side.name = Caption("NameText", at, {0.5f, 1}, {400, 80}, {0, -320}, "", 54, tint, true);
     side.name->wrap = false;
     side.league = UIBuilder::Label("LeagueNameText", at, {0.5f, 1}, {400, 60}, {0, -405}, "", 40, kMuted);
     auto* score = UIBuilder::Element("Score", at, {0.5f, 1}, {400, 80}, {0, -480});
-    Icon("TrophyIcon", score->GetTransform(), {0.5f, 0.5f}, 60, {-40, 0})->sprite = Art::Get("icon_star");
-    side.score = Bold(UIBuilder::Label("ScoreText", score->GetTransform(), {0.5f, 0.5f}, {200, 80}, {110, 0},
-                                       "", 56, Palette::kGold));
+    Picture("TrophyIcon", score->GetTransform(), {0.5f, 0.5f}, {60, 60}, {-40, 0})->sprite =
+        Art::Get("icon_star");
+    side.score = Caption("ScoreText", score->GetTransform(), {0.5f, 0.5f}, {200, 80}, {110, 0}, "", 56,
+                         Palette::kGold, true);
     side.score->alignment = engine::TextAlignment::Left;
     return side;
 }
@@ -156,11 +141,11 @@ LeaderboardLeagueOverlay* LeaguePanels::BuildLeagueOverlay(engine::Canvas& canva
     Transform& card = *frame.card;
     auto* overlay = frame.root->AddComponent<LeaderboardLeagueOverlay>();
     overlay->Container = frame.container;
-    Bold(UIBuilder::Label("Title", card, {0.5f, 1}, {880, 110}, {0, -60}, Localized("UI.Promoted"), 64,
-                          Palette::kGain));
-    overlay->LeagueIcon = Icon("LeagueIcon", card, {0.5f, 0.5f}, 420, {0, -10});
+    Caption("Title", card, {0.5f, 1}, {880, 110}, {0, -60}, Localized("UI.Promoted"), 64, Palette::kGain,
+            true);
+    overlay->LeagueIcon = Picture("LeagueIcon", card, {0.5f, 0.5f}, {420, 420}, {0, -10});
     overlay->LeagueName =
-        Bold(UIBuilder::Label("LeagueName", card, {0.5f, 0}, {800, 100}, {0, 60}, "", 70, Palette::kGold));
+        Caption("LeagueName", card, {0.5f, 0}, {800, 100}, {0, 60}, "", 70, Palette::kGold, true);
     return overlay;
 }
 
@@ -172,23 +157,22 @@ MatchStartScreen* LeaguePanels::BuildMatchStartScreen(engine::Canvas& canvas, co
     auto* screen = frame.root->AddComponent<MatchStartScreen>();
     screen->Container = frame.container;
     screen->LoadSceneName = loadScene;
-    Bold(UIBuilder::Label("Title", card, {0.5f, 1}, {900, 130}, {0, -60}, Localized("UI.Battle"), 100,
-                          Palette::kGold));
+    Caption("Title", card, {0.5f, 1}, {900, 130}, {0, -60}, Localized("UI.Battle"), 100, Palette::kGold,
+            true);
 
     Side player = SideColumn("PlayerSide", card, -240, -40, Palette::kPlayer);
     screen->PlayerNameText = player.name;
     screen->PlayerLeagueIcon = player.icon;
     screen->PlayerLeagueNameText = player.league;
     screen->PlayerScoreText = player.score;
-    Bold(UIBuilder::Label("Versus", card, {0.5f, 0.5f}, {160, 120}, {0, 110}, "VS", 80, Color::White()));
+    Caption("Versus", card, {0.5f, 0.5f}, {160, 120}, {0, 110}, "VS", 80, Color::White(), true);
 
     auto* finding = UIBuilder::Element("FindOpponentContainer", card, {0.5f, 0.5f}, {440, 620}, {240, -40});
     Transform& findingAt = finding->GetTransform();
     auto* searching = UIBuilder::Image("Searching", findingAt, {0.5f, 1}, {300, 300}, {0, 0}, Color::White(),
                                        UIArt::Disc(300, Palette::kBackgroundBottom, kMuted, 8));
     searching->raycastTarget = false;
-    Bold(UIBuilder::Label("Unknown", searching->GetTransform(), {0.5f, 0.5f}, {200, 200}, {}, "?", 170,
-                          kMuted));
+    Caption("Unknown", searching->GetTransform(), {0.5f, 0.5f}, {200, 200}, {}, "?", 170, kMuted, true);
     UIBuilder::Label("SearchingText", findingAt, {0.5f, 1}, {440, 200}, {0, -330},
                      Localized("UI.SearchingOpponent"), 46, kMuted);
     screen->FindOpponentContainer = &finding->GetGameObject();
@@ -199,8 +183,8 @@ MatchStartScreen* LeaguePanels::BuildMatchStartScreen(engine::Canvas& canvas, co
     screen->EnemyLeagueIcon = enemy.icon;
     screen->EnemyLeagueNameText = enemy.league;
     screen->EnemyScoreText = enemy.score;
-    Bold(UIBuilder::Label("FoundText", found->GetTransform(), {0.5f, 0.5f}, {900, 100}, {0, -470},
-                          Localized("UI.OpponentFound"), 66, Palette::kGain));
+    Caption("FoundText", found->GetTransform(), {0.5f, 0.5f}, {900, 100}, {0, -470},
+            Localized("UI.OpponentFound"), 66, Palette::kGain, true);
     screen->OpponentFoundContainer = &found->GetGameObject();
     return screen;
 }

@@ -1,5 +1,6 @@
 #include "app/MenuLayouts.h"
 
+#include "app/ScreenParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/runtime/Engine.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "framework/data/DataLoader.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/Pulse.h"
 #include "framework/ui/UIArt.h"
@@ -42,33 +42,12 @@ namespace {
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
-constexpr Color kTrack = Color::Hex(0x1E2430);
 constexpr Color kMuted = Color::Hex(0x8E99AD);
 constexpr Color kBar = Color::Hex(0x171C26);
 constexpr int kUnlockMarkers = 4;
 constexpr int kDelimiters = 12;
 constexpr Vec2 kUnitCardSize{1000, 128};
 constexpr Vec2 kProgressBarSize{680, 56};
-
-std::string Localized(const char* key) {
-    return DataLoader::Instance().GetLocalized(key);
-}
-
-// Pictures and captions only show; the buttons under them take the pointer.
-Image* Picture(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at, Color color,
-               engine::PicturePtr sprite = nullptr) {
-    Image* image = UIBuilder::Image(name, parent, anchor, size, at, color, std::move(sprite));
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
-
-Text* Caption(const std::string& name, Transform& parent, Vec2 anchor, Vec2 size, Vec2 at,
-              const std::string& text, float fontSize, Color color = Color::White(), bool bold = false) {
-    Text* label = UIBuilder::Label(name, parent, anchor, size, at, text, fontSize, color);
-    label->bold = bold;
-    return label;
-}
 
 GameObject* Child(const std::string& name, Transform& parent) {
     return &UIBuilder::Stretched(name, parent)->GetGameObject();
@@ -108,9 +87,9 @@ void UnlockMarker(ArenaPanel& panel, Transform& bar) {
 }
 
 void ProgressBar(ArenaPanel& panel, Transform& card) {
-    auto* track =
-        Picture("Progress", card, kBottom, kProgressBarSize, {0, 140}, Color::White(),
-                UIArt::Rounded(kProgressBarSize, kProgressBarSize.y / 2, kTrack, PanelLayouts::kCardRim, 3));
+    auto* track = Picture("Progress", card, kBottom, kProgressBarSize, {0, 140}, Color::White(),
+                          UIArt::Rounded(kProgressBarSize, kProgressBarSize.y / 2, PanelLayouts::kEntryFill,
+                                         PanelLayouts::kCardRim, 3));
     track->preserveAspect = false;
     Transform& t = track->GetTransform();
     auto* fillArea = UIBuilder::Stretched("FillArea", t, 8);
@@ -130,7 +109,8 @@ void ProgressBar(ArenaPanel& panel, Transform& card) {
         // No width of its own: the row's padding and spacing put its line on the split.
         auto* delimiter =
             UIBuilder::Element("Delimiter", row->GetTransform(), kCentre, {0, kProgressBarSize.y});
-        Picture("Line", delimiter->GetTransform(), kCentre, {6, kProgressBarSize.y - 12}, {}, kTrack)
+        Picture("Line", delimiter->GetTransform(), kCentre, {6, kProgressBarSize.y - 12}, {},
+                PanelLayouts::kEntryFill)
             ->preserveAspect = false;
         panel.Delimiters.emplace_back(&delimiter->GetGameObject());
     }

@@ -35,14 +35,10 @@ constexpr Color kPill = Color::Hex(0x141821, 0.75f);
 constexpr int kIdleFrameRate = 4;
 
 void Title(Transform& canvas) {
-    auto* gear = UIBuilder::Image("Gear", canvas, {0.5f, 1}, {360, 360}, {0, -170},
-                                  Color::White().WithAlpha(0.35f), Art::Get("gear_ticker"));
-    gear->preserveAspect = true;
-    gear->raycastTarget = false;
+    auto* gear = Picture("Gear", canvas, {0.5f, 1}, {360, 360}, {0, -170}, Color::White().WithAlpha(0.35f),
+                         Art::Get("gear_ticker"));
     gear->GetGameObject().AddComponent<StepTurn>(); // the logo ticks like the board's gear
-    auto* title = UIBuilder::Label("Title", canvas, {0.5f, 1}, {1000, 170}, {0, -265}, "Tickforge", 140,
-                                   Palette::kGold);
-    title->bold = true;
+    Caption("Title", canvas, {0.5f, 1}, {1000, 170}, {0, -265}, "Tickforge", 140, Palette::kGold, true);
 }
 
 // The pill at the top left, a twin of the wallet's at the top right: the league's icon and the
@@ -53,13 +49,11 @@ void LeaguePill(Transform& canvas) {
                                   UIArt::Rounded(size, 50, kPill, Color::White().WithAlpha(0.8f), 4));
     auto& leagues = LeaderboardController::Instance();
     const LeagueData* league = LeaderboardConfig::Get().GetLeagueData(leagues.CurrentLeaderboard().LeagueId);
-    auto* icon = UIBuilder::Image("Icon", pill->GetTransform(), {0, 0.5f}, {86, 86}, {10, 0}, Color::White(),
-                                  league ? Art::Get(league->Icon) : nullptr);
-    icon->preserveAspect = true;
-    icon->raycastTarget = false;
-    auto* score = UIBuilder::Label("ScoreText", pill->GetTransform(), {1, 0.5f}, {190, 90}, {-20, 0},
-                                   std::to_string(leagues.CurrentLeaderboard().GetPlayerScore()), 52);
-    score->bold = true;
+    Picture("Icon", pill->GetTransform(), {0, 0.5f}, {86, 86}, {10, 0}, Color::White(),
+            league ? Art::Get(league->Icon) : nullptr);
+    auto* score =
+        Caption("ScoreText", pill->GetTransform(), {1, 0.5f}, {190, 90}, {-20, 0},
+                std::to_string(leagues.CurrentLeaderboard().GetPlayerScore()), 52, Color::White(), true);
     score->alignment = engine::TextAlignment::Right;
     auto* button = pill->GetGameObject().AddComponent<engine::Button>();
     button->onClick.Add([] {
@@ -77,10 +71,8 @@ void Settings(engine::Canvas& canvas, const PanelCaptions& captions) {
         UIArt::Rounded(size, 50, kPill, Color::White().WithAlpha(0.8f), 4);
     if (auto* caption = open->GetComponentInChildren<engine::Text>())
         caption->GetGameObject().SetActive(false);
-    auto* icon = UIBuilder::Image("Icon", open->GetTransform(), {0.5f, 0.5f}, {76, 76}, {}, Color::White(),
-                                  Art::Get("gear_ticker"));
-    icon->preserveAspect = true;
-    icon->raycastTarget = false;
+    Picture("Icon", open->GetTransform(), {0.5f, 0.5f}, {76, 76}, {}, Color::White(),
+            Art::Get("gear_ticker"));
 }
 
 std::string& OpeningPanel() {

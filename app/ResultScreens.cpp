@@ -2,12 +2,12 @@
 
 #include "app/CombatSceneBuilder.h"
 #include "app/LeaguePanels.h"
+#include "app/ScreenParts.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/boot/Main.h"
-#include "framework/data/DataLoader.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/UIArt.h"
 #include "framework/ui/UIBuilder.h"
@@ -36,16 +36,7 @@ constexpr Vec2 kUnitEntry{720, 220};
 constexpr float kStarSize = 110;
 constexpr float kDimAlpha = 0.75f;
 constexpr Color kCardFill = Palette::kBackgroundTop;
-constexpr Color kEntryFill = Color::Hex(0x1E2430);
 constexpr Color kUnlit = Color::Hex(0x3A4456);
-
-engine::Image* Icon(const char* name, Transform& parent, Vec2 size, Vec2 at, engine::PicturePtr picture,
-                    Color tint = Color::White()) {
-    auto* icon = UIBuilder::Image(name, parent, {0, 0.5f}, size, at, tint, std::move(picture));
-    icon->preserveAspect = true;
-    icon->raycastTarget = false;
-    return icon;
-}
 
 // A rounded strip with an icon on the left and its text beside it.
 struct EntryParts {
@@ -57,15 +48,15 @@ EntryParts Strip(const char* name, Vec2 size, engine::PicturePtr picture, float 
     auto* rect = strip->AddComponent<engine::RectTransform>();
     rect->Place({0.5f, 1}, size);
     auto* backing = strip->AddComponent<engine::Image>();
-    backing->sprite = UIArt::Rounded(size, 36, kEntryFill, PanelLayouts::kCardRim, 4);
+    backing->sprite = UIArt::Rounded(size, 36, PanelLayouts::kEntryFill, PanelLayouts::kCardRim, 4);
     backing->raycastTarget = false;
     float iconSize = size.y - 30;
-    Icon("Icon", strip->GetTransform(), {iconSize, iconSize}, {24, 0}, std::move(picture));
+    Picture("Icon", strip->GetTransform(), {0, 0.5f}, {iconSize, iconSize}, {24, 0}, Color::White(),
+            std::move(picture));
     float textLeft = iconSize + 54;
-    auto* text = UIBuilder::Label("AmountText", strip->GetTransform(), {0, 0.5f},
-                                  {size.x - textLeft - 24, size.y}, {textLeft, 0}, "", textSize, textColor);
+    auto* text = Caption("AmountText", strip->GetTransform(), {0, 0.5f}, {size.x - textLeft - 24, size.y},
+                         {textLeft, 0}, "", textSize, textColor, true);
     text->alignment = engine::TextAlignment::Left;
-    text->bold = true;
     return {strip, text};
 }
 
@@ -99,12 +90,10 @@ std::vector<engine::Ref<GameObject>> Stars(const char* name, Transform& parent, 
     std::vector<engine::Ref<GameObject>> stars;
     for (int i = 0; i < rounds; ++i) {
         Vec2 place{static_cast<float>(i) * kStarSize, 0};
-        auto* slot =
-            Icon("Slot", row->GetTransform(), {kStarSize, kStarSize}, place, Art::Get("icon_star"), kUnlit);
-        auto* star = UIBuilder::Image("Star", slot->GetTransform(), {0.5f, 0.5f}, {kStarSize, kStarSize}, {},
-                                      lit, Art::Get("icon_star"));
-        star->preserveAspect = true;
-        star->raycastTarget = false;
+        auto* slot = Picture("Slot", row->GetTransform(), {0, 0.5f}, {kStarSize, kStarSize}, place, kUnlit,
+                             Art::Get("icon_star"));
+        auto* star = Picture("Star", slot->GetTransform(), {0.5f, 0.5f}, {kStarSize, kStarSize}, {}, lit,
+                             Art::Get("icon_star"));
         star->GetGameObject().SetActive(false);
         stars.emplace_back(&star->GetGameObject());
     }
@@ -126,16 +115,13 @@ Built<Screen> BuildScreen(engine::Canvas& canvas, const char* name, const char* 
     PanelLayouts::Frame frame = PanelLayouts::BuildFrame(
         canvas, name, {.size = kCard, .offset = {0, 40}, .radius = 56, .fill = kCardFill, .dim = kDimAlpha});
     Transform& cardAt = *frame.card;
-    auto* title = UIBuilder::Label("Title", cardAt, {0.5f, 1}, {kCard.x - 80, 150}, {0, -50},
-                                   DataLoader::Instance().GetLocalized(titleKey), 104, titleColor);
-    title->bold = true;
+    Caption("Title", cardAt, {0.5f, 1}, {kCard.x - 80, 150}, {0, -50}, Localized(titleKey), 104, titleColor,
+            true);
 
     auto* details = UIBuilder::Stretched("Details", cardAt);
     Transform& detailsAt = details->GetTransform();
-    UIBuilder::Label("You", detailsAt, {0.5f, 1}, {300, 60}, {-210, -230}, "YOU", 44, Palette::kPlayer)
-        ->bold = true;
-    UIBuilder::Label("Versus", detailsAt, {0.5f, 1}, {120, 110}, {0, -290}, "VS", 56, Color::White())->bold =
-        true;
+    Caption("You", detailsAt, {0.5f, 1}, {300, 60}, {-210, -230}, "YOU", 44, Palette::kPlayer, true);
+    Caption("Versus", detailsAt, {0.5f, 1}, {120, 110}, {0, -290}, "VS", 56, Color::White(), true);
     auto* screen = frame.root->AddComponent<Screen>();
     screen->PlayerActiveStars = Stars("PlayerStars", detailsAt, {-230, -290}, Palette::kPlayer);
     screen->OpponentActiveStars = Stars("OpponentStars", detailsAt, {230, -290}, Palette::kOpponent);
@@ -147,9 +133,8 @@ Built<Screen> BuildScreen(engine::Canvas& canvas, const char* name, const char* 
     details->GetGameObject().SetActive(false);
 
     screen->Container = frame.container;
-    screen->ContinueButton =
-        UIBuilder::Button("ContinueButton", cardAt, {0.5f, 0}, {520, 150}, {0, 60},
-                          DataLoader::Instance().GetLocalized("UI.Continue"), Palette::kGain);
+    screen->ContinueButton = UIBuilder::Button("ContinueButton", cardAt, {0.5f, 0}, {520, 150}, {0, 60},
+                                               Localized("UI.Continue"), Palette::kGain);
     screen->SCRewardComponentPrefab = ResultScreens::SCRewardId;
     screen->TrophyRewardComponentPrefab = ResultScreens::TrophyRewardId;
     return {screen, &details->GetGameObject()};

@@ -34,6 +34,8 @@ class PanelLayouts {
 public:
     static constexpr engine::Color kCardFill = engine::Color::Hex(0x2A3242);
     static constexpr engine::Color kCardRim = engine::Color::Hex(0x4B5873);
+    // Strips, rows and tracks laid on a card.
+    static constexpr engine::Color kEntryFill = engine::Color::Hex(0x1E2430);
 
     // How a panel's card looks and where it sits, and how dark the screen behind it goes.
     struct CardLook {
