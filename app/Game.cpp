@@ -114,7 +114,7 @@ int CheckData(const engine::EngineConfig& config) {
 void RegisterScenes(engine::Engine& engine) {
     // The build order: the boot scene first, then the scene a start without a last played one opens.
     RegisterBootScene(engine.scenes);
-    RegisterMenuScene(engine.scenes);
+    RegisterMenuScene(engine);
     RegisterIntroScene(engine.scenes);
     RegisterDemoScene(engine.scenes);
     RegisterCombatScene(engine);

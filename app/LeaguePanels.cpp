@@ -103,10 +103,12 @@ Side SideColumn(const char* name, Transform& parent, float x, float y, Color tin
 
 } // namespace
 
+void LeaguePanels::RegisterTemplates(engine::Templates& templates) {
+    templates.Register(CardId, MakeCard);
+}
+
 LeaderboardContainer* LeaguePanels::BuildLeaderboard(engine::Canvas& canvas) {
-    auto& engine = engine::Engine::Current();
-    engine.templates.Register(CardId, MakeCard);
-    engine::World::Batch batch(engine.world);
+    engine::World::Batch batch(engine::Engine::Current().world);
     auto frame = PanelLayouts::BuildFrame(canvas, "LeaderboardContainer",
                                           {.size = kTableCard, .offset = {0, 30}, .radius = 56, .dim = 0.8f});
     Transform& card = *frame.card;

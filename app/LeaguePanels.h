@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "game/leagues/LeaderboardContainer.h"
 #include "game/leagues/LeaderboardLeagueOverlay.h"
@@ -13,7 +14,9 @@ class LeaguePanels {
 public:
     static constexpr const char* CardId = "leaderboard_card";
 
-    // The table panel, with its row template CardId; a menu button or tab opens it with Display.
+    // The row template CardId, once for every scene that builds the table.
+    static void RegisterTemplates(engine::Templates& templates);
+    // The table panel, with rows of CardId; a menu button or tab opens it with Display.
     static LeaderboardContainer* BuildLeaderboard(engine::Canvas& canvas);
     static LeaderboardLeagueOverlay* BuildLeagueOverlay(engine::Canvas& canvas);
     // The search that opens loadScene when the opponent has been shown.

@@ -82,8 +82,10 @@ std::string& OpeningPanel() {
 
 } // namespace
 
-void RegisterMenuScene(engine::SceneManager& scenes) {
-    SceneRegistry::RegisterScene(scenes, kMenuScene, BuildMenuScene);
+void RegisterMenuScene(engine::Engine& engine) {
+    MenuLayouts::RegisterTemplates(engine.templates);
+    LeaguePanels::RegisterTemplates(engine.templates);
+    SceneRegistry::RegisterScene(engine.scenes, kMenuScene, BuildMenuScene);
 }
 
 void SetOpeningPanel(std::string panel) {
@@ -91,7 +93,6 @@ void SetOpeningPanel(std::string panel) {
 }
 
 void BuildMenuScene() {
-    MenuLayouts::RegisterTemplates(engine::Engine::Current().templates);
     BuildBackdrop();
     engine::GameObject::Create("BackgroundAudio")->AddComponent<BackgroundAudio>()->SFX = "menu_music";
     // Left alone, the menu needs few frames: its gear and button move on, slower.

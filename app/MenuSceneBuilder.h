@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/MenuLayouts.h"
-#include "engine/core/SceneManager.h"
+#include "engine/runtime/Engine.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ inline constexpr const char* kBattleButton = "BattleButton";
 // The menu: the navigation bar with its three tabs (the arena browser with the battle button, the unit
 // collection, the league table), the wallet, the league score, the settings and the announcement of
 // a newly reached arena.
-void RegisterMenuScene(engine::SceneManager& scenes);
+void RegisterMenuScene(engine::Engine& engine);
 void BuildMenuScene();
 // A panel (one of MenuPicture::Panels) the menu opens once it has settled, for a picture; empty: none.
 void SetOpeningPanel(std::string panel);

@@ -153,6 +153,7 @@ void ResultScreens::RegisterTemplates(engine::Templates& templates) {
     templates.Register(SCRewardId, MakeSCReward);
     templates.Register(TrophyRewardId, MakeTrophyReward);
     templates.Register(UnitRewardId, MakeUnitReward);
+    LeaguePanels::RegisterTemplates(templates); // the table after Continue
 }
 
 VictoryScreen* ResultScreens::BuildVictoryScreen(engine::Canvas& canvas) {

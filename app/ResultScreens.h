@@ -22,7 +22,7 @@ public:
     // Above the match's heads-up display, below the loading screen.
     static constexpr int CanvasOrder = 500;
 
-    // Registers the reward templates and has every load of the combat scene add the screens.
+    // Registers the reward and table templates and has every load of the combat scene add the screens.
     static void Install(engine::Engine& engine);
     static void RegisterTemplates(engine::Templates& templates);
     static VictoryScreen* BuildVictoryScreen(engine::Canvas& canvas);

@@ -162,7 +162,7 @@ TEST(AutoplayTest, ARunWithADataFolderLeavesTheSaveThePlayerSees) {
     EXPECT_EQ(engine::KeyValueStore::Current().GetString(Database::KeyValueCopyKey),
               Database::ReadSavedState().text);
     InstallGameServices(game);
-    RegisterMenuScene(game.scenes);
+    RegisterMenuScene(game);
     game.scenes.LoadScene(kMenuScene);
     game.Step(2);
     ASSERT_NE(WalletHUD::Instance(), nullptr);

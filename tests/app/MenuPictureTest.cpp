@@ -77,7 +77,7 @@ TEST(MenuPictureTest, EachPanelNameOpensItsPanel) {
                               {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
         GameData::Register();
         InstallGameServices(engine);
-        RegisterMenuScene(engine.scenes);
+        RegisterMenuScene(engine);
         SetOpeningPanel(panel);
         engine.scenes.LoadScene(kMenuScene);
         engine.Step(40);

@@ -1,4 +1,6 @@
 #include "app/GameServices.h"
+#include "app/LeaguePanels.h"
+#include "app/MenuLayouts.h"
 #include "app/MenuSceneBuilder.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/runtime/Engine.h"
@@ -13,13 +15,25 @@
 namespace tf::app {
 namespace {
 
+// The menu's templates come with its registration, not with each load: the data check, which loads
+// no scene, looks for them.
+TEST(MenuSceneTest, ItsTemplatesAreRegisteredWithTheScene) {
+    testing::StartOverAsAFreshProcess();
+    engine::ScratchFolder folder;
+    engine::Engine engine(std::make_unique<engine::HeadlessBackend>(),
+                          {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
+    RegisterMenuScene(engine);
+    EXPECT_TRUE(engine.templates.Has(MenuLayouts::UnitCardId));
+    EXPECT_TRUE(engine.templates.Has(LeaguePanels::CardId));
+}
+
 TEST(MenuSceneTest, TheLogoGearTicksRoundAndTheBattleButtonPulses) {
     testing::StartOverAsAFreshProcess();
     engine::ScratchFolder folder;
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>(),
                           {.dataDir = folder.path, .resourcesDir = TICKFORGE_TEST_RESOURCES});
     InstallGameServices(engine);
-    RegisterMenuScene(engine.scenes);
+    RegisterMenuScene(engine);
     engine.scenes.LoadScene(kMenuScene);
     engine.Step(2);
     auto* gear = engine.world.FindObjectOfType<StepTurn>();

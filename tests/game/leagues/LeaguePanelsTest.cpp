@@ -25,6 +25,7 @@ using app::LeaguePanels;
 class LeaguePanelsTest : public testing::PanelTestScene {
 protected:
     void SetUp() override {
+        LeaguePanels::RegisterTemplates(engine.templates);
         table = LeaguePanels::BuildLeaderboard(*canvas);
         overlay = LeaguePanels::BuildLeagueOverlay(*canvas);
         engine.Step();

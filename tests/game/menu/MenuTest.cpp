@@ -39,7 +39,7 @@ protected:
         GameData::Register();
         GameConfig::Get().ArenaThresholds = {3, 5, 8};
         app::InstallGameServices(*engine);
-        app::RegisterMenuScene(engine->scenes);
+        app::RegisterMenuScene(*engine);
         engine->scenes.Register(app::kCombatScene, [] {});
     }
     void OpenMenu() {

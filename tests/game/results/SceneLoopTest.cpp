@@ -41,7 +41,7 @@ protected:
         config.LeagueScoreOnWin = 2;
         config.ArenaThresholds = {3, 5};
         app::RegisterBootScene(engine->scenes);
-        app::RegisterMenuScene(engine->scenes);
+        app::RegisterMenuScene(*engine);
         app::RegisterIntroScene(engine->scenes);
         engine->scenes.Register(app::kCombatScene, [] {
             engine::GameObject::Create("MatchOverlays")->AddComponent<MatchOverlays>();
