@@ -134,6 +134,13 @@ TEST(GameProcessTest, ASaveTheGameCannotReadIsKeptAsideUntouched) {
     }
 }
 
+int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 // A data folder the game cannot use is no other game's: it plays on, and every save says why it failed.
 TEST(GameProcessTest, ADataFolderThatIsAFileStillPlays) {
     engine::ScratchFolder scratch;
@@ -144,25 +151,9 @@ TEST(GameProcessTest, ADataFolderThatIsAFileStillPlays) {
     EXPECT_NE(run.output.find("nothing will be saved"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Save file not written (cannot create folder"), std::string::npos)
         << run.output;
-    EXPECT_EQ(ReadFile(folder), "in the way");
-}
-
-int Count(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
-}
-
-// Each write that fails is logged, so a folder that takes none counts them: the menu writes the save
-// as it starts and once more as the game quits.
-TEST(GameProcessTest, AQuitWritesTheSaveOnce) {
-    engine::ScratchFolder scratch;
-    auto folder = scratch.path / "file";
-    std::ofstream(folder) << "in the way";
-    GameRun run = RunGame(folder, "--scene Menu_Scene --frames 30");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // Each write that fails is logged: once as the menu starts, once as the game quits.
     EXPECT_EQ(Count(run.output, "Save file not written"), 2) << run.output;
+    EXPECT_EQ(ReadFile(folder), "in the way");
 }
 
 // Any run can be played again: each names its seed once in the log, and with --json the figures
