@@ -65,7 +65,8 @@ void PausePanel::OnLeave() {
         return;
     }
     auto& texts = DataLoader::Instance();
-    Close();
+    // Hidden behind the question, the panel still holds the clock: the match waits for the answer.
+    Container->SetActive(false);
     question->Show(
         texts.GetLocalized("UI.LeaveMatch"), texts.GetLocalized("UI.LeaveMatchDescription"),
         [this] { Leave(); }, [this] { Display(); });
@@ -73,7 +74,16 @@ void PausePanel::OnLeave() {
 
 void PausePanel::Leave() {
     Close();
+    // After the question the panel is hidden already, so Close above let go of nothing.
+    CloseInternal();
+    SceneCache::Instance().RemoveActivePanel(this);
     if (MatchOverlays* overlays = MatchOverlays::Instance()) overlays->Forfeit();
+}
+
+// A scene left while paused must not take the stopped clock into the next one.
+void PausePanel::OnDestroy() {
+    CloseInternal();
+    GamePanelController::OnDestroy();
 }
 
 } // namespace tf

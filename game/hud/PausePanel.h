@@ -20,6 +20,7 @@ public:
     // Whether the match may be paused now: it is under way and no other panel is up.
     bool CanPause() const;
     void Update() override;
+    void OnDestroy() override;
 
 protected:
     void InitPanel() override;

@@ -131,6 +131,10 @@ TEST_F(LeavingAMatchTest, LeavingAfterTheQuestionIsADefeat) {
     EXPECT_TRUE(question->IsOpen());
     EXPECT_EQ(question->Description->text, "Leaving counts as a defeat.");
     EXPECT_FALSE(CombatMatchController::Instance().IsMatchOver());
+    double asked = engine::Time::GameTime();
+    game.engine.Step(30);
+    EXPECT_EQ(engine::Time::GameTime(), asked) << "the match stands still while it asks";
+    EXPECT_FALSE(pause->PauseButton->GetGameObject().ActiveInHierarchy());
 
     game.engine.Step(40);
     game.Tap(*question->NoButton);
