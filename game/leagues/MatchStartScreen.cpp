@@ -20,7 +20,10 @@ int MatchStartScreen::ChooseOpponentIndex(int playerPlacement, int count, engine
     if (a < 0) a = random.Range(2, 10);
     if (a >= count) a = count - random.Range(2, 10);
     // A table shorter than ten rows would put the correction outside it.
-    return std::clamp(a, 0, std::max(0, count - 1));
+    a = std::clamp(a, 0, std::max(0, count - 1));
+    // The correction may land on the player's own row: take the neighbour towards the middle.
+    if (a == playerPlacement && count > 1) a += a < count / 2 ? 1 : -1;
+    return a;
 }
 
 void MatchStartScreen::DisplayInternal() {

@@ -38,6 +38,7 @@ public:
 
     // Each side plays turnsPerRound turns in every round of this match.
     void StartMatch(bool forcePlayerStart, int turnsPerRound);
+    int TurnsPerRound() const { return turnsPerRound; }
     void StartRound(User user, bool bonus);
     void StartTurn(User user);
     // Does not check that the side is on turn: callers only end the turn of the side on turn.

@@ -10,7 +10,6 @@
 #include "framework/format/ConversionUtils.h"
 #include "framework/localization/LocalizedLabel.h"
 #include "framework/ui/IGamePanelController.h"
-#include "game/arena/ArenaController.h"
 #include "game/art/Palette.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/config/GameConfig.h"
@@ -130,7 +129,7 @@ void MatchOverlays::OnRoundStart(bool bonus) {
 void MatchOverlays::OnTurnStart() {
     ReleaseHeldHead();
     auto& match = CombatMatchController::Instance();
-    int turns = GameConfig::Get().GetTurnsForArena(ArenaController::Instance().ArenaIndex());
+    int turns = match.TurnsPerRound();
     // The side's turn under way or next; a side done with the round stays at its last one.
     auto counter = [&](User user) {
         std::string turn = std::to_string(std::min(match.GetTurnCount(user) + 1, turns));

@@ -94,6 +94,9 @@ TEST_F(LeagueDataTest, TheOpponentShownIsNearThePlayerAndInsideTheTable) {
             ASSERT_GE(a, 0);
             ASSERT_LT(a, c.count);
             seen.insert(a);
+            if (c.count > 1) {
+                ASSERT_NE(a, c.player) << "the player never meets themself";
+            }
             if (c.count < 10) continue;
             bool near = a != c.player && std::abs(a - c.player) <= 10;
             bool pushedIn = (a >= 2 && a <= 9) || (a >= c.count - 9 && a <= c.count - 2);
