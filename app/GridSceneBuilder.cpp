@@ -33,7 +33,7 @@ namespace {
 // The view: 16 units tall, so the widest level (7 cells of 1.2) fits across a phone; the grid's
 // nearest row sits low on the screen.
 constexpr float kViewSize = 8;
-constexpr Vec3 kCameraStart{0, 4.8f, -10};
+constexpr Vec3 kCameraStart{0, 3, -10};
 constexpr float kBackgroundScale = 24;
 
 void HandOverConfig() {

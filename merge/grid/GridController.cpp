@@ -23,6 +23,9 @@ using engine::Vec3;
 namespace {
 
 constexpr float kCellHeight = 0.01f;
+// Squared distances closer than this are a tie, which the cell earlier in row order wins: cells one
+// step away across and along the rows are not quite equally far in floating point.
+constexpr float kTieTolerance = 1e-4f;
 constexpr const char* kParentName = "grid_parent";
 constexpr std::array kNeighbourOrder{Direction::Right, Direction::Left, Direction::Up, Direction::Down};
 
@@ -156,7 +159,7 @@ GridCell* GridController::GetClosestCell(Vec3 point, bool free, bool purchased, 
             (clusterIndex != -1 && cell->ClusterIndex() != clusterIndex))
             continue;
         float distance = GroundDistanceSqr(point, cell->Position());
-        if (distance < best) {
+        if (distance < best - kTieTolerance) {
             best = distance;
             closest = cell;
         }
