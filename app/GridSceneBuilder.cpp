@@ -19,9 +19,9 @@
 #include "game/config/GameConfig.h"
 #include "merge/config/MergeData.h"
 #include "merge/grid/GridConfig.h"
+#include "merge/grid/GridHighlightController.h"
 #include "merge/grid/GridLevelLoader.h"
 #include "merge/grid/GridTemplates.h"
-#include "merge/items/GridHighlightController.h"
 
 namespace tf::app {
 

@@ -9,7 +9,7 @@
 #include "merge/grid/GridConfig.h"
 #include "merge/grid/GridController.h"
 #include "merge/grid/GridEffects.h"
-#include "merge/items/GridItem.h"
+#include "merge/grid/GridItem.h"
 
 #include <cmath>
 #include <numbers>

@@ -8,7 +8,7 @@
 #include "framework/selection/InputSelection.h"
 #include "merge/grid/GridController.h"
 #include "merge/grid/GridEffects.h"
-#include "merge/items/GridItem.h"
+#include "merge/grid/GridItem.h"
 
 #include <algorithm>
 

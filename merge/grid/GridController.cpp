@@ -9,8 +9,8 @@
 #include "framework/selection/InputSelection.h"
 #include "merge/grid/GridConfig.h"
 #include "merge/grid/GridEffects.h"
-#include "merge/items/GridItem.h"
-#include "merge/items/ItemSpawnController.h"
+#include "merge/grid/GridItem.h"
+#include "merge/grid/ItemSpawnController.h"
 
 #include <array>
 #include <limits>

@@ -20,7 +20,7 @@
 #include "merge/grid/CellLockedContextUI.h"
 #include "merge/grid/GridCell.h"
 #include "merge/grid/GridConfig.h"
-#include "merge/items/MergeGridItem.h"
+#include "merge/grid/MergeGridItem.h"
 
 namespace tf {
 
@@ -178,7 +178,7 @@ void GridTemplates::Register(engine::Templates& templates) {
     using Motion = Look::Motion;
     templates.Register(kMergeBurst, [] {
         return Burst(kMergeBurst,
-                     {Shape::Spark, Motion::Outward, 0, 24, 7, 0.2f, 0.16f, Color::Hex(0xFFE08A)}, 0.6f, 2);
+                     {Shape::Spark, Motion::Outward, 0, 20, 5, 0.2f, 0.14f, Color::Hex(0xFFE08A)}, 0.5f, 1.2f);
     });
     templates.Register(kImpactDust, [] {
         return Burst(kImpactDust,

@@ -11,9 +11,9 @@
 #include "merge/grid/CellLockedContextUI.h"
 #include "merge/grid/GridClusterController.h"
 #include "merge/grid/GridController.h"
+#include "merge/grid/GridItem.h"
 #include "merge/grid/GridLevelLoader.h"
-#include "merge/items/GridItem.h"
-#include "merge/items/ItemSpawnController.h"
+#include "merge/grid/ItemSpawnController.h"
 #include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>

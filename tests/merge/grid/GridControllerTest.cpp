@@ -7,8 +7,8 @@
 #include "framework/core/ScriptableInstance.h"
 #include "merge/config/MergeData.h"
 #include "merge/grid/GridConfig.h"
+#include "merge/grid/GridItem.h"
 #include "merge/grid/GridTemplates.h"
-#include "merge/items/GridItem.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
-#include "merge/items/MergeGridItem.h"
+#include "merge/grid/MergeGridItem.h"
 
 #include "merge/grid/GridController.h"
-#include "merge/items/MergeController.h"
+#include "merge/grid/MergeController.h"
 
 namespace tf {
 

@@ -1,4 +1,4 @@
-#include "merge/items/GridHighlightController.h"
+#include "merge/grid/GridHighlightController.h"
 
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
@@ -7,9 +7,9 @@
 #include "merge/grid/GridConfig.h"
 #include "merge/grid/GridController.h"
 #include "merge/grid/GridEffects.h"
-#include "merge/items/ItemSpawnController.h"
-#include "merge/items/MergeController.h"
-#include "merge/items/MergeGridItem.h"
+#include "merge/grid/ItemSpawnController.h"
+#include "merge/grid/MergeController.h"
+#include "merge/grid/MergeGridItem.h"
 
 namespace tf {
 

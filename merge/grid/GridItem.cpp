@@ -1,4 +1,4 @@
-#include "merge/items/GridItem.h"
+#include "merge/grid/GridItem.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
@@ -6,7 +6,7 @@
 #include "framework/visuals/Icons.h"
 #include "merge/grid/GridCell.h"
 #include "merge/grid/GridController.h"
-#include "merge/items/ItemSpawnController.h"
+#include "merge/grid/ItemSpawnController.h"
 
 namespace tf {
 

@@ -1,11 +1,11 @@
-#include "merge/items/ItemSpawnController.h"
+#include "merge/grid/ItemSpawnController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "merge/config/MergeData.h"
 #include "merge/grid/GridController.h"
 #include "merge/grid/GridEffects.h"
-#include "merge/items/GridItem.h"
+#include "merge/grid/GridItem.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "merge/items/MergeController.h"
+#include "merge/grid/MergeController.h"
 
 #include "engine/core/World.h"
 #include "engine/sdk/Haptics.h"
@@ -7,8 +7,8 @@
 #include "merge/grid/GridConfig.h"
 #include "merge/grid/GridController.h"
 #include "merge/grid/GridEffects.h"
-#include "merge/items/ItemSpawnController.h"
-#include "merge/items/MergeGridItem.h"
+#include "merge/grid/ItemSpawnController.h"
+#include "merge/grid/MergeGridItem.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "merge/items/GridItem.h"
+#include "merge/grid/GridItem.h"
 
 namespace tf {
 
