@@ -11,6 +11,7 @@
 #include "merge/grid/CellLockedContextUI.h"
 #include "merge/grid/GridClusterController.h"
 #include "merge/grid/GridController.h"
+#include "merge/grid/GridHighlightController.h"
 #include "merge/grid/GridItem.h"
 #include "merge/grid/GridLevelLoader.h"
 #include "merge/grid/ItemSpawnController.h"
@@ -336,6 +337,63 @@ TEST_F(GridSceneTest, EachLevelKeepsItsOwnGrid) {
     GridLevelLoader::Instance()->SwitchLevel(GridLevelLoader::NextLevelId());
     Run().Step(3);
     EXPECT_EQ(ItemsOnGrid(), first);
+}
+
+TEST_F(GridSceneTest, PausingWritesTheGridAndResumingDoesNot) {
+    Open(kLevel1);
+    auto savedItems = [] {
+        auto saved = nlohmann::json::parse(Database::ReadSavedState().text);
+        Items items;
+        for (const CellData& cell :
+             saved.at(std::string(kLevel1) + "_grid_state").at("value").get<std::vector<CellData>>())
+            if (!cell.itemId.empty()) items[cell.coord] = cell.itemId;
+        return items;
+    };
+    Drag(GridCoord{4, 1}, GridCoord{3, 2});
+    Run().SetPaused(true);
+    Items paused = ItemsOnGrid();
+    EXPECT_EQ(savedItems(), paused);
+    Drag(GridCoord{3, 2}, GridCoord{2, 2});
+    Run().SetPaused(false);
+    EXPECT_EQ(savedItems(), paused) << "the move after the pause is not written by the resume";
+    EXPECT_NE(ItemsOnGrid(), paused);
+}
+
+TEST_F(GridSceneTest, HighlightsFollowTheSelectionAndTheDrag) {
+    Open(kLevel1,
+         {Bought({1, 0}, "bolt"), Bought({2, 0}, "bolt"), Bought({4, 1}, "bolt"), Bought({0, 1}, "bolt")});
+    auto shown = [](const std::vector<engine::Ref<engine::GameObject>>& pool) {
+        std::vector<engine::Vec3> at;
+        for (const auto& mark : pool)
+            if (mark && mark->ActiveSelf()) at.push_back(mark->GetTransform().Position());
+        return at;
+    };
+    GridHighlightController& marks = *GridHighlightController::Instance();
+    Tap(GridCoord{3, 3});
+    ASSERT_TRUE(marks.CellHighlightInstance) << "a locked cell is highlighted when selected";
+    EXPECT_EQ(marks.CachedHighlightCell.Get(), &Cell({3, 3}));
+    Tap(ScreenOf({3, 3}) + Vec2{0, 600}); // an empty spot of the world
+    EXPECT_FALSE(marks.CellHighlightInstance);
+
+    // The bolt at (0, 1) held over (1, 0), without letting go.
+    Vec2 from = ScreenOf({0, 1}), to = ScreenOf({1, 0});
+    Run().input.QueuePress(from);
+    Run().Step();
+    for (int i = 1; i <= 10; ++i) {
+        Run().input.QueueMove(from + (to - from) * (static_cast<float>(i) / 10));
+        Run().Step();
+    }
+    Run().Step(2);
+    EXPECT_EQ(marks.CachedHighlightCell.Get(), &Cell({1, 0})) << "the cell under the dragged item";
+    EXPECT_EQ(shown(marks.PotentialMergeHighlight).size(), 3u) << "every other bolt";
+    std::vector<engine::Vec3> group = shown(marks.MergeHighlight);
+    EXPECT_EQ(group, (std::vector<engine::Vec3>{Cell({1, 0}).Position(), Cell({2, 0}).Position()}))
+        << "the bolts a drop here gathers, not the one far off";
+    Run().input.QueueRelease(to);
+    Run().Step(2);
+    EXPECT_TRUE(shown(marks.PotentialMergeHighlight).empty());
+    EXPECT_TRUE(shown(marks.MergeHighlight).empty());
+    EXPECT_FALSE(marks.CellHighlightInstance);
 }
 
 TEST_F(GridSceneTest, ADragOverAnObstacleMovesTheCameraInstead) {
