@@ -6,7 +6,6 @@
 #include "framework/data/GridLayoutData.h"
 #include "merge/grid/GridCluster.h"
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,10 +19,9 @@ class GridCell;
 // cluster of each level is saved under the level's id + "_grid_active_cluster_index".
 class GridClusterController : public Singleton<GridClusterController> {
 public:
-    using OnClusterComplete = std::function<void(int completed, int next)>;
     static constexpr const char* kActiveClusterKey = "_grid_active_cluster_index";
 
-    engine::Event<int, int> onClusterComplete;
+    engine::Event<int, int> onClusterComplete; // (completed, next)
     std::vector<GridCluster> Clusters;
     engine::Vec3 cameraStartOffset;
 

@@ -200,7 +200,7 @@ bool GridController::CanPurchaseCell(GridCoord coordinate) const {
 void GridController::TryPurchaseCell(GridCoord coordinate) {
     if (!CanPurchaseCell(coordinate)) return;
     GridCell* cell = GetCell(coordinate);
-    if (cell->Cost() > 0) PlayerData::SpendSC(cell->Cost());
+    if (cell->Cost() > 0 && !PlayerData::SpendSC(cell->Cost())) return;
     RegisterPurchase(coordinate);
     cell->RefreshPurchaseState();
     if (InputSelection* selection = InputSelection::Instance()) selection->Deselect();

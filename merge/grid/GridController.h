@@ -24,7 +24,6 @@ class GridItem;
 // bought, and where items stand and land. Lives for the process; the cells live with their scene.
 class GridController : public Singleton<GridController> {
 public:
-    using OnCellPurchase = std::function<void(GridCell*)>;
     using CellFilter = std::function<bool(const GridCell&)>;
 
     struct CellEntry {

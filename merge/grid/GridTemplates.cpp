@@ -178,7 +178,8 @@ void GridTemplates::Register(engine::Templates& templates) {
     using Motion = Look::Motion;
     templates.Register(kMergeBurst, [] {
         return Burst(kMergeBurst,
-                     {Shape::Spark, Motion::Outward, 0, 20, 5, 0.2f, 0.14f, Color::Hex(0xFFE08A)}, 0.5f, 1.2f);
+                     {Shape::Spark, Motion::Outward, 0, 20, 5, 0.2f, 0.14f, Color::Hex(0xFFE08A)}, 0.5f,
+                     1.2f);
     });
     templates.Register(kImpactDust, [] {
         return Burst(kImpactDust,

@@ -5,7 +5,6 @@
 #include "engine/core/Math.h"
 #include "framework/core/Singleton.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,8 +16,6 @@ class GridItem;
 // Makes grid items from their records and keeps the living ones by id, in creation order.
 class ItemSpawnController : public Singleton<ItemSpawnController> {
 public:
-    using OnItemSpawn = std::function<void(GridItem*)>;
-
     std::map<std::string, std::vector<engine::Ref<GridItem>>> CachedGridItems;
     engine::Event<GridItem*> onItemSpawn;
 
