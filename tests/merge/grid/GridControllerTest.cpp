@@ -117,5 +117,26 @@ TEST_F(GridControllerTest, TheClosestCellIgnoresHeightAndGoesToTheEarlierRowOnAT
     EXPECT_EQ(grid.GetClosestCell({0, 2, 0}, false, false, 3), nullptr) << "no cell of cluster 3";
 }
 
+TEST_F(GridControllerTest, ALockedCellCanBeBoughtOnlyNextToOpenGround) {
+    struct Case {
+        const char* name;
+        const char* atCorner; // the item at (0, 0); every other bought cell holds an obstacle
+        bool unlocked;
+    };
+    for (Case c :
+         {Case{"obstacles all round", "scrap_pile", false},
+          Case{"a movable item two steps off", "bolt", true}, Case{"a free cell two steps off", "", true}}) {
+        SCOPED_TRACE(c.name);
+        GridLayoutData layout = Layout();
+        layout.objectLayer.clear();
+        for (GridCoord at : {GridCoord{1, 0}, GridCoord{2, 0}, GridCoord{0, 1}, GridCoord{2, 1}})
+            layout.objectLayer[at] = "scrap_pile";
+        if (*c.atCorner) layout.objectLayer[{0, 0}] = c.atCorner;
+        grid.RebuildGrid(layout, GridTemplates::kCell);
+        grid.SpawnObjectLayer(layout);
+        EXPECT_EQ(grid.GetCell({1, 1})->IsPurchaseUnlocked(), c.unlocked);
+    }
+}
+
 } // namespace
 } // namespace tf
