@@ -3,19 +3,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/ParticleEmitter.h"
-#include "engine/render/ParticleRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/contextui/ContextUIAttacher.h"
-#include "framework/core/AutoDestroy.h"
 #include "framework/data/DataLoader.h"
 #include "framework/ui/UIArt.h"
 #include "framework/ui/UIBuilder.h"
 #include "framework/visuals/Icons.h"
+#include "framework/visuals/ParticleBurst.h"
 #include "merge/art/GridArt.h"
 #include "merge/grid/CellLockedContextUI.h"
 #include "merge/grid/GridCell.h"
@@ -84,20 +82,7 @@ GameObject* Mark(const char* name, int order) {
 }
 
 GameObject* Burst(const char* name, const Look& look, float lifetime, float size) {
-    GameObject* root = GameObject::Create(name);
-    auto* emitter = root->AddComponent<engine::ParticleEmitter>();
-    emitter->looping = false;
-    emitter->duration = 0.05f;
-    emitter->startLifetime.constant = lifetime;
-    auto* particles = root->AddComponent<engine::ParticleRenderer>();
-    particles->look = look;
-    particles->size = size;
-    particles->sortingOrder = GridTemplates::kEffectOrder;
-    // Switched off once its particles are gone, which hands it back to the effect pool.
-    auto* timer = root->AddComponent<AutoDestroy>();
-    timer->disableInsteadOfDestroy = true;
-    timer->destroyAfter = emitter->duration;
-    return root;
+    return MakeParticleBurst(name, look, lifetime, size, GridTemplates::kEffectOrder);
 }
 
 engine::Image* Picture(const char* name, engine::Transform& parent, Vec2 size, Vec2 at,
