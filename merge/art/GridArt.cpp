@@ -1,5 +1,7 @@
 #include "merge/art/GridArt.h"
 
+#include "merge/art/GridPalette.h"
+
 #include "engine/render/Painter.h"
 #include "engine/render/PictureCache.h"
 
@@ -17,19 +19,10 @@ using engine::Vec2;
 
 namespace {
 
+using namespace GridPalette;
+
 constexpr int kSize = 96;
 constexpr Vec2 kMid{kSize / 2.0f, kSize / 2.0f};
-
-constexpr Color kTileDark = Color::Hex(0x3A4456);
-constexpr Color kTileLight = Color::Hex(0x434E62);
-constexpr Color kBrass = Color::Hex(0xC9A227);
-constexpr Color kBrassShadow = Color::Hex(0x8C6F17);
-constexpr Color kCopper = Color::Hex(0xC8703A);
-constexpr Color kSteel = Color::Hex(0xA9B4C2);
-constexpr Color kTeal = Color::Hex(0x2BB3A3);
-constexpr Color kGold = Color::Hex(0xF2C14E);
-constexpr Color kGain = Color::Hex(0x34C759);
-constexpr Color kInk = Color::Hex(0x141821);
 
 Color Shade(Color c, float amount) {
     Color to = amount > 0 ? Color::White() : Color::Black();

@@ -1,5 +1,7 @@
 #include "merge/grid/GridTemplates.h"
 
+#include "merge/art/GridPalette.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,10 +32,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr Color kInk = Color::Hex(0x141821);
-constexpr Color kGold = Color::Hex(0xF2C14E);
-constexpr Color kGain = Color::Hex(0x34C759);
-constexpr Color kWarning = Color::Hex(0xFF3B30);
+using namespace GridPalette;
+
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 GameObject* Sprite(const char* name, engine::Transform* parent, const std::string& picture, int order) {
