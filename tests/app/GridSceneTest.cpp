@@ -170,6 +170,9 @@ TEST_F(GridSceneTest, ALockedCellIsBoughtOnlyWithTheMoneyForIt) {
     PlayerData::EarnSC(15);
     EXPECT_TRUE(panel->PurchaseButton->interactable) << "the wallet's change reaches the panel";
     Tap(*panel->PurchaseButton);
+    // The first cluster was all bought already, so this purchase opens the cell's own cluster, which
+    // must not lock the cell again.
+    EXPECT_EQ(GridClusterController::Instance().ActiveClusterIndex(), 1);
     EXPECT_TRUE(Cell({3, 3}).IsPurchased());
     EXPECT_EQ(PlayerData::scWallet(), 0);
     Run().Step();
