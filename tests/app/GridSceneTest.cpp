@@ -342,6 +342,13 @@ TEST_F(GridSceneTest, EachLevelKeepsItsOwnGrid) {
     EXPECT_EQ(ItemsOnGrid(), first);
 }
 
+TEST_F(GridSceneTest, ASavedLevelThatNoLongerExistsOpensTheFirst) {
+    Open("grid_level_9");
+    EXPECT_EQ(SceneCache::Instance().ActiveGridLevelId, kLevel1);
+    EXPECT_EQ(Database::Instance().GetData<std::string>("last_grid_level", ""), kLevel1);
+    EXPECT_EQ(ItemsOnGrid().at({1, 0}), "bolt");
+}
+
 TEST_F(GridSceneTest, PausingWritesTheGridAndResumingDoesNot) {
     Open(kLevel1);
     auto savedItems = [] {
