@@ -5,6 +5,7 @@
 #include "app/CombatSceneBuilder.h"
 #include "app/DemoScene.h"
 #include "app/GameServices.h"
+#include "app/GridSceneBuilder.h"
 #include "app/IntroSceneBuilder.h"
 #include "app/MenuSceneBuilder.h"
 #include "app/ResultScreens.h"
@@ -119,6 +120,7 @@ void RegisterScenes(engine::Engine& engine) {
     RegisterDemoScene(engine.scenes);
     RegisterCombatScene(engine);
     ResultScreens::Install(engine);
+    RegisterGridScene(engine);
 }
 
 bool StartGame(engine::Engine& engine, std::optional<engine::DataFolderLock>& lock) {

@@ -9,6 +9,7 @@
 #include "game/art/Art.h"
 #include "game/audio/GameSounds.h"
 #include "game/config/GameConfig.h"
+#include "merge/art/GridArt.h"
 
 #include <fmt/core.h>
 
@@ -28,7 +29,8 @@ engine::PicturePtr PaintedIcon(const std::string& name) {
     if (name == "icon_gear") return Art::Get("icon_cog");
     if (name == "sc_icon") return Art::Get("icon_soft_currency");
     if (name.starts_with("icon_arena_")) return Art::Get(name);
-    return nullptr;
+    // The merge grid's items.
+    return GridArt::Get(name);
 }
 
 } // namespace

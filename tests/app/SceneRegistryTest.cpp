@@ -145,11 +145,9 @@ TEST_F(SceneRegistryTest, TheShippedAssetsNameOnlySoundsAndTemplatesThatExist) {
     std::vector<std::string> problems;
     for (const DataProblem& problem : SceneRegistry::FindProblems())
         problems.push_back(problem.ToString());
-    // Still without templates: the tutorial finger and the merge grid's unlock effects.
+    // Still without a template: the tutorial finger.
     const std::vector<std::string> known{
-        "config/PrefabConfig.json: /prefabs/6/prefabs/0: no template \"tutorial_finger\"",
-        "config/VFXConfig.json: /map/1/prefabs/0: no template \"cell_unlock_vfx\"",
-        "config/VFXConfig.json: /map/2/prefabs/0: no template \"new_grid_unlock_vfx\""};
+        "config/PrefabConfig.json: /prefabs/6/prefabs/0: no template \"tutorial_finger\""};
     for (const std::string& problem : problems)
         EXPECT_NE(std::find(known.begin(), known.end(), problem), known.end()) << problem;
 }
