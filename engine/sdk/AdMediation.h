@@ -2,8 +2,11 @@
 
 #include "engine/core/Context.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <optional>
@@ -11,10 +14,6 @@
 #include <vector>
 
 namespace tf::engine {
-
-class Button;
-class GameObject;
-class Text;
 
 // What the network reports of an advert with its events.
 struct AdInfo {

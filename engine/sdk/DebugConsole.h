@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace tf::engine {
-
-class Button;
-class GameObject;
 
 // The in-game debug console, standing in for a console package: an overlay over every scene that
 // shows the options it is given as buttons grouped by category. F12 or the backquote key opens and

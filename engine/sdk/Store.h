@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <functional>
 #include <optional>
@@ -9,9 +12,6 @@
 #include <vector>
 
 namespace tf::engine {
-
-class Button;
-class GameObject;
 
 // The app store's purchasing service, standing in for one. Its catalogue (titles, prices, currency)
 // is resources/store/catalogue.json, as the store's console would list them. A purchase asks the
