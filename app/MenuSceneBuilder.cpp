@@ -107,7 +107,10 @@ void BuildMenuScene() {
     MenuLayouts::BuildUnitListPanel(*canvas);
     LeaderboardContainer* table = LeaguePanels::BuildLeaderboard(*canvas);
     NavBarController* bar = MenuLayouts::BuildNavBar(*canvas, table);
-    bar->GetGameObject().AddComponent<BannerVerticalOffset>(); // the banner comes up under it
+    // The banner comes up under the bar and the button just above it.
+    bar->GetGameObject().AddComponent<BannerVerticalOffset>();
+    if (engine::GameObject* battle = engine::Engine::Current().world.Find(kBattleButton))
+        battle->AddComponent<BannerVerticalOffset>();
     // The table's own Close goes back to the arena, so no tab stays lit over an empty screen.
     table->CloseButton->onClick.Add(bar, [bar] { bar->SetSelection(NavBarButtonType::Combat, true); });
     LeaguePill(at);
