@@ -163,6 +163,7 @@ TEST(AbandonedMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
         Launch game(folder);
         Database::Instance().SetData(BootLoader::IntroStoryLoadedKey, true, true); // not the first start
         engine::AdMediation::Current().SetHasUserConsent(true);                    // answered then
+        InternetConnectivityCheck::Configured().Address.clear();                   // no network in a test
         game.ToThePlayersTurn(); // and the game is killed here
     }
     // What the killed game left: its wallet and score, and the match marked as under way.
@@ -180,7 +181,7 @@ TEST(AbandonedMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
     Launch game(folder);
     ASSERT_TRUE(game.started);
     InternetConnectivityCheck::Configured().Address.clear(); // no network in a test
-    const int64_t paid = GameConfig::Get().SCLose; // the config goes with the next fresh start
+    const int64_t paid = GameConfig::Get().SCLose;           // the config goes with the next fresh start
     EXPECT_EQ(PlayerData::scWallet(), coins + paid) << "paid as a defeat as the game starts";
     EXPECT_EQ(LeaderboardController::Instance().CurrentLeaderboard().GetPlayerScore(),
               std::max(0, score - GameConfig::Get().LeagueScoreOnLose));
