@@ -54,6 +54,17 @@ void Ping() {
     if (InternetConnectivityCheck* checker = InternetConnectivityCheck::Instance()) checker->StartPing();
 }
 
+// What the adapter's cancel of a show does, for either format.
+AdsUtils::Action DisplayFailed(const std::string& placementId, AdsUtils::Action onAdFail,
+                               GameAnalytics::AdType type) {
+    return [placementId, onAdFail = std::move(onAdFail), type] {
+        if (ConfirmationPanel* panel = ConfirmationPanel::Instance())
+            panel->Show(AdsUtils::FailureTitle, kDisplayFailed, nullptr);
+        if (onAdFail) onAdFail();
+        Report(GameAnalytics::AdAction::FailedShow, type, placementId);
+    };
+}
+
 int DayOfMonth() {
     using namespace std::chrono;
     auto local = floor<days>(engine::Clock::Now() + engine::Clock::LocalOffset());
@@ -116,11 +127,7 @@ void AdsUtils::ShowInterstitialAd(const std::string& placementId, Action onAdCom
                 if (onAdComplete) onAdComplete();
                 Report(GameAnalytics::AdAction::Show, type, placementId);
             },
-            [placementId, onAdFail, type] {
-                ShowFailure(kDisplayFailed);
-                if (onAdFail) onAdFail();
-                Report(GameAnalytics::AdAction::FailedShow, type, placementId);
-            });
+            DisplayFailed(placementId, onAdFail, type));
     };
     LoadingScreen* cover = LoadingScreen::Instance();
     if (instant || !cover) {
@@ -175,11 +182,7 @@ void AdsUtils::ConfirmShowRewardedAd(const std::string& placementId, Action onAd
                     if (onAdComplete) onAdComplete();
                     Report(GameAnalytics::AdAction::Show, type, placementId);
                 },
-                [placementId, onAdFail, type] {
-                    ShowFailure(kDisplayFailed);
-                    if (onAdFail) onAdFail();
-                    Report(GameAnalytics::AdAction::FailedShow, type, placementId);
-                });
+                DisplayFailed(placementId, onAdFail, type));
             return;
         }
         std::string message;
