@@ -1,13 +1,16 @@
+#include "app/BootSceneBuilder.h"
 #include "app/CombatSceneBuilder.h"
 #include "app/MenuSceneBuilder.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/DebugConsole.h"
 #include "engine/sdk/Store.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/AdNetworkManager.h"
 #include "framework/ads/AdsUtils.h"
 #include "framework/ads/BannerController.h"
 #include "framework/save/Database.h"
 #include "framework/services/InternetConnectivityCheck.h"
+#include "framework/ui/GDPRPanel.h"
 #include "support/LocalHttpServer.h"
 #include "tests/app/AppTestRuns.h"
 
@@ -107,6 +110,48 @@ TEST_F(ServicesSceneTest, TheConsoleReachesTheCombatSceneAndOpensThereToo) {
     EXPECT_EQ(game.engine->scenes.ActiveSceneName(), kCombatScene);
     OpenConsole();
     EXPECT_NE(engine::DebugConsole::Current().OptionButton(kMenuScene), nullptr);
+}
+
+} // namespace
+} // namespace tf::app
+
+namespace tf::app {
+namespace {
+
+// Every text of the objects under a root, as the player could read them.
+std::string TextsUnder(engine::GameObject& root) {
+    std::string all;
+    for (auto* text : root.GetComponentsInChildren<engine::Text>(true))
+        all += text->text + "\n";
+    return all;
+}
+
+TEST(ServicesSecretsTest, TheSdkKeyAndTheAdUnitsAreNeitherLoggedNorShown) {
+    testing::HeadlessGame game;
+    const AdNetworkSettings& settings = AdNetworkManager::Instance().Settings;
+    ASSERT_EQ(settings.AdSdkKey.size(), 86u) << "the shipped key is configured";
+    InternetConnectivityCheck::Configured().Address.clear();
+    engine::Log::ClearCaptured();
+    game.engine->scenes.LoadScene(kBootScene);
+    game.engine->Step(5);
+    GDPRPanel* consent = GDPRPanel::Instance();
+    ASSERT_TRUE(consent && consent->IsShowing());
+    consent->AcceptButton->onClick.Raise();
+    game.engine->Step(600); // the intro and its services
+    engine::AdMediation::Current().ShowMediationDebugger();
+    game.engine->Step(2);
+    engine::GameObject* debugger = game.engine->world.Find("MediationDebugger");
+    ASSERT_NE(debugger, nullptr);
+    std::string shown = TextsUnder(*debugger);
+    EXPECT_NE(shown.find("SDK key: set"), std::string::npos);
+    for (const std::string& secret : {settings.AdSdkKey, settings.AndroidAdBannerId,
+                                      settings.AndroidAdInterstitialId, settings.AndroidAdRewardedVideoId}) {
+        for (const auto& entry : engine::Log::Captured())
+            EXPECT_EQ(entry.message.find(secret), std::string::npos) << entry.message;
+        EXPECT_EQ(shown.find(secret), std::string::npos);
+    }
+    EXPECT_TRUE(engine::AdMediation::Current().IsInitialised()) << "the key reached the SDK all the same";
+    EXPECT_TRUE(engine::Log::WasLogged("[IAP] Initialized successfully.")) << "the run's log was read";
 }
 
 } // namespace
