@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/boot/BootLoader.h"
+#include "framework/ui/PanelLayouts.h"
+#include "framework/ui/UIBuilder.h"
 #include "game/art/Art.h"
 
 namespace tf::app {
@@ -15,6 +17,7 @@ void RegisterBootScene(engine::SceneManager& scenes) {
 
 void BuildBootScene() {
     BuildBackdrop();
+    PanelLayouts::BuildGDPRPanel(*UIBuilder::RootCanvas());
     engine::GameObject::Create("BootLoader")->AddComponent<BootLoader>();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "framework/ads/AdsUtils.h"
+#include "framework/debug/SROptions.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/visuals/ColorOverlayFlasher.h"
 #include "framework/visuals/IconController.h"
@@ -41,6 +43,10 @@ void InstallGameServices(engine::Engine& engine) {
     Utils::SetIconFallback(PaintedIcon);
     ColorOverlayFlasher::SetFlashMaterial({GameConfig::Get().FlashMaterial});
     GameSounds::Register();
+    const GameConfig& config = GameConfig::Get();
+    AdsUtils::SetConfig(
+        {config.FreeDailyRVVideoCount, config.FirstBannerSeconds, config.TimerBannerSessionAdFree});
+    SROptions::Install();
 }
 
 } // namespace tf::app

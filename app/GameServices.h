@@ -11,7 +11,7 @@ class Engine;
 namespace tf::app {
 
 // Hands the framework's services what only the game knows: its languages, its painted icons, the
-// material of hit flashes and its sounds.
+// material of hit flashes, its sounds, its advert times and the debug console's options.
 void InstallGameServices(engine::Engine& engine);
 
 // One game per data folder. False after telling the player on stderr that another game has the

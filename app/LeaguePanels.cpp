@@ -113,6 +113,7 @@ LeaderboardContainer* LeaguePanels::BuildLeaderboard(engine::Canvas& canvas) {
                                           {.size = kTableCard, .offset = {0, 30}, .radius = 56, .dim = 0.8f});
     Transform& card = *frame.card;
     auto* panel = frame.root->AddComponent<LeaderboardContainer>();
+    panel->PanelHideBanner = false; // a tab of the menu: the banner shows under it
     panel->Container = frame.container;
     Header header = LeagueHeader(card, -24);
     panel->LeagueIcon = header.icon;

@@ -189,6 +189,7 @@ ArenaPanel* MenuLayouts::BuildArenaPanel(engine::Canvas& canvas) {
     engine::World::Batch batch(engine::Engine::Current().world);
     Tab tab = BuildTab(canvas, "ArenaPanel");
     auto* panel = tab.root->AddComponent<ArenaPanel>();
+    panel->PanelHideBanner = false; // a tab of the menu: the banner shows under it
     panel->Container = tab.container;
 
     Vec2 size{900, 780};
@@ -234,6 +235,7 @@ UnitListPanel* MenuLayouts::BuildUnitListPanel(engine::Canvas& canvas) {
     layout->childAlignment = {0.5f, 1};
     scroll->content = content;
     auto* panel = tab.root->AddComponent<UnitListPanel>();
+    panel->PanelHideBanner = false; // a tab of the menu: the banner shows under it
     panel->Container = tab.container;
     panel->UnitCardPrefab = UnitCardId;
     panel->LayoutContainer = content;

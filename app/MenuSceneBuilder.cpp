@@ -11,6 +11,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ads/BannerController.h"
+#include "framework/ads/BannerVerticalOffset.h"
+#include "framework/ads/RVConfirmationPanel.h"
 #include "framework/audio/BackgroundAudio.h"
 #include "framework/boot/Main.h"
 #include "framework/ui/PanelLayouts.h"
@@ -104,6 +107,10 @@ void BuildMenuScene() {
     MenuLayouts::BuildUnitListPanel(*canvas);
     LeaderboardContainer* table = LeaguePanels::BuildLeaderboard(*canvas);
     NavBarController* bar = MenuLayouts::BuildNavBar(*canvas, table);
+    // The banner comes up under the bar and the button just above it.
+    bar->GetGameObject().AddComponent<BannerVerticalOffset>();
+    if (engine::GameObject* battle = engine::Engine::Current().world.Find(kBattleButton))
+        battle->AddComponent<BannerVerticalOffset>();
     // The table's own Close goes back to the arena, so no tab stays lit over an empty screen.
     table->CloseButton->onClick.Add(bar, [bar] { bar->SetSelection(NavBarButtonType::Combat, true); });
     LeaguePill(at);
@@ -113,6 +120,7 @@ void BuildMenuScene() {
     MenuLayouts::BuildUnitInfoPanel(*canvas);
     MenuLayouts::BuildNewArenaOverlay(*canvas);
     PanelLayouts::BuildYesNoPanel(*canvas, captions);
+    RVConfirmationPanel::Build(*canvas);
     PanelLayouts::BuildConfirmationPanel(*canvas, captions);
     // The search and the promotion over everything else.
     LeaguePanels::BuildMatchStartScreen(*canvas, kCombatScene);
@@ -120,6 +128,7 @@ void BuildMenuScene() {
     PanelLayouts::BuildLoadingScreen();
     if (!OpeningPanel().empty())
         engine::GameObject::Create("MenuPicture")->AddComponent<MenuPicture>()->Panel = OpeningPanel();
+    engine::GameObject::Create("BannerController")->AddComponent<BannerController>();
     engine::GameObject::Create("Main")->AddComponent<Main>()->LevelId = kMenuScene;
 }
 

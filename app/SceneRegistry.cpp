@@ -5,12 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/Resources.h"
+#include "framework/ads/AdNetworkManager.h"
 #include "framework/audio/AudioConfig.h"
 #include "framework/audio/AudioController.h"
 #include "framework/contextui/ContextUIConfig.h"
 #include "framework/core/PrefabConfig.h"
 #include "framework/core/ScriptableInstance.h"
 #include "framework/core/VFXConfig.h"
+#include "framework/iap/IAPConfig.h"
+#include "framework/services/InternetConnectivityCheck.h"
+#include "framework/services/NotificationsManager.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -117,6 +121,12 @@ std::vector<DataProblem> SceneRegistry::FindProblems() {
                            [](const std::string& file, const Json& json, Problems& out) {
                                CheckNames(file, json, "map", "ContextUi", "template", IsTemplate, out);
                            });
+    // The services' settings name nothing else.
+    auto none = [](const std::string&, const Json&, Problems&) {};
+    Check<AdNetworkSettings>("AdNetworkManager", problems, none);
+    Check<IAPConfig>("IAPConfig", problems, none);
+    Check<ConnectivitySettings>("InternetConnectivityCheck", problems, none);
+    Check<NotificationsSettings>("NotificationsManager", problems, none);
     return problems;
 }
 

@@ -19,6 +19,8 @@ void Input::BeginFrame() {
     primaryDown = primaryUp = false;
     back = backQueued;
     backQueued = false;
+    debugConsole = debugConsoleQueued;
+    debugConsoleQueued = false;
     for (const auto& e : queued) {
         Finger* f = FindFinger(e.fingerId);
         switch (e.type) {

@@ -34,6 +34,8 @@ public:
     void QueueScroll(float amount) { scrollQueued += amount; }
     // The platform's way back: a phone's back button, Escape, the mouse's right or back button.
     void QueueBack() { backQueued = true; }
+    // The key that opens the debug console (F12 or the backquote in a window).
+    void QueueDebugConsole() { debugConsoleQueued = true; }
 
     // Called once at the start of each frame.
     void BeginFrame();
@@ -49,6 +51,7 @@ public:
     Vec2 PointerPosition() const { return primaryPosition; }
     float ScrollDelta() const { return scroll; }
     bool GetBackDown() const { return back; }
+    bool GetDebugConsoleDown() const { return debugConsole; }
 
 private:
     struct Finger {
@@ -66,6 +69,7 @@ private:
     Vec2 primaryPosition;
     float scroll = 0, scrollQueued = 0;
     bool back = false, backQueued = false;
+    bool debugConsole = false, debugConsoleQueued = false;
 };
 
 } // namespace tf::engine

@@ -2,14 +2,18 @@
 
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "framework/boot/Services.h"
 #include "framework/boot/UpdateMigrationController.h"
 #include "framework/save/Database.h"
 #include "framework/save/PlayerData.h"
+#include "framework/services/NotificationsManager.h"
+#include "framework/ui/GDPRPanel.h"
 
 namespace tf {
 
 void BootLoader::Awake() {
     engine::Time::SetTargetFrameRate(TargetFrameRate);
+    NotificationsManager::Instance().InitLocal();
 }
 
 void BootLoader::Start() {
@@ -18,6 +22,13 @@ void BootLoader::Start() {
 
 engine::Routine BootLoader::Boot() {
     co_await engine::EndOfFrame();
+    if (GDPRPanel* consent = GDPRPanel::Instance()) {
+        consent->Open([this] { AllowSceneLoad(); });
+        // Until the player accepts, nothing starts and no scene opens.
+        co_await engine::WaitUntil([this] { return loadScene; });
+        Services::GiveConsent();
+    }
+    if (Services::HasConsent()) Services::Start();
     UpdateMigrationController::Migrate();
     co_await engine::EndOfFrame();
     TryLoadIntroStory();

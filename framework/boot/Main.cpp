@@ -3,10 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/boot/Services.h"
 #include "framework/core/SceneAttachment.h"
 #include "framework/save/GamePlaytimeController.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveNotices.h"
+#include "framework/services/NotificationsManager.h"
 #include "framework/ui/LoadingScreen.h"
 #include "framework/ui/PanelLayouts.h"
 
@@ -27,11 +30,20 @@ ConfirmationPanel* NoticePanel() {
 } // namespace
 
 void Main::Awake() {
-    // Pause and resume alike: what the player did so far must survive the app being killed.
-    pauseListener = SceneAttachment::ListenPause([](bool) { PlayerData::Save(); });
+    if (Services::HasConsent()) Services::Start();
+    pauseListener = SceneAttachment::ListenPause(OnPause);
     quitListener = SceneAttachment::ListenQuit([] { PlayerData::Save(); });
+    NotificationsManager::Instance().InitLocal();
     PlayerData::SetLevelId(LevelId);
     engine::Time::SetTargetFrameRate(kTargetFrameRate);
+}
+
+void Main::OnPause(bool paused) {
+    auto& notifications = NotificationsManager::Instance();
+    paused ? notifications.OnPauseScheduleLocal() : notifications.ResetLocal();
+    // Pause and resume alike: what the player did so far must survive the app being killed.
+    PlayerData::Save();
+    if (!paused && Services::HasConsent()) AnalyticsManager::InitAttribution();
 }
 
 void Main::Start() {

@@ -7,9 +7,11 @@
 
 namespace tf {
 
-// The main component every game scene carries: it records the scene as the last played one (which
-// writes the save), uncovers the screen, advances the advert pacing and play-time counters every frame
-// and writes the save when the application pauses, resumes or quits. What the player must hear about
+// The main component every game scene carries: it starts the services again when the player's
+// consent is held, records the scene as the last played one (which writes the save), uncovers the
+// screen, advances the advert pacing and play-time counters every frame and writes the save when the
+// application pauses, resumes or quits; going to the background schedules the retention
+// notifications, coming back cancels them. What the player must hear about
 // the save is shown here, one notice at a time, in the scene's confirmation panel.
 class Main : public engine::Component {
 public:
@@ -26,6 +28,7 @@ public:
 
 private:
     void ShowSaveNotice();
+    static void OnPause(bool paused);
 
     engine::Connection pauseListener;
     engine::Connection quitListener;

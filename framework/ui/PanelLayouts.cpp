@@ -62,6 +62,23 @@ ConfirmationPanel* PanelLayouts::BuildConfirmationPanel(engine::Canvas& canvas,
     return panel;
 }
 
+GDPRPanel* PanelLayouts::BuildGDPRPanel(engine::Canvas& canvas) {
+    engine::World::Batch batch(engine::Engine::Current().world);
+    Vec2 size{920, 1120};
+    Frame frame = BuildFrame(canvas, "GDPRPanel", {.size = size, .dim = 0.85f});
+    auto* panel = frame.root->AddComponent<GDPRPanel>();
+    panel->Container = frame.container;
+    Title(*frame.card, size)->text = "Your privacy";
+    UIBuilder::Label("Description", *frame.card, {0.5f, 0.5f}, {size.x - 120, 640}, {0, 40},
+                     "Tickforge shows adverts and counts how the game is played, to keep it free and make it "
+                     "better. For this we and our advertising and analytics partners use an identifier of "
+                     "this device.\n\nTap Accept to agree and start playing.",
+                     42, kText);
+    panel->AcceptButton =
+        UIBuilder::Button("AcceptButton", *frame.card, {0.5f, 0}, {480, 140}, {0, 60}, "Accept", kGreen);
+    return panel;
+}
+
 YesNoPanel* PanelLayouts::BuildYesNoPanel(engine::Canvas& canvas, const PanelCaptions& captions) {
     engine::World::Batch batch(engine::Engine::Current().world);
     Vec2 size{880, 640};

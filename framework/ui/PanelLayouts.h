@@ -3,6 +3,7 @@
 #include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
 #include "framework/ui/ConfirmationPanel.h"
+#include "framework/ui/GDPRPanel.h"
 #include "framework/ui/IntroSlidesPanel.h"
 #include "framework/ui/LoadingScreen.h"
 #include "framework/ui/SettingsPanel.h"
@@ -56,6 +57,8 @@ public:
 
     static ConfirmationPanel* BuildConfirmationPanel(engine::Canvas& canvas,
                                                      const PanelCaptions& captions = {});
+    // The privacy question of the first start, over the whole screen.
+    static GDPRPanel* BuildGDPRPanel(engine::Canvas& canvas);
     static YesNoPanel* BuildYesNoPanel(engine::Canvas& canvas, const PanelCaptions& captions = {});
     // With its open button at the top left of the screen.
     static SettingsPanel* BuildSettingsPanel(engine::Canvas& canvas, const PanelCaptions& captions = {});

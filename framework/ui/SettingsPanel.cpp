@@ -1,7 +1,9 @@
 #include "framework/ui/SettingsPanel.h"
 
 #include "engine/runtime/Engine.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Haptics.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/audio/AudioController.h"
 #include "framework/data/DataLoader.h"
 #include "framework/save/Database.h"
@@ -99,6 +101,10 @@ engine::Routine SettingsPanel::AskLastChance() {
 
 void SettingsPanel::ResetProgress() {
     onResetProgress().Raise();
+    // Deleting the data takes the player's consent back: the next start asks again.
+    AnalyticsManager::Instance().SetConsent(false);
+    engine::AdMediation::Current().SetHasUserConsent(false);
+    engine::AdMediation::Current().SetDoNotSell(true);
     Database::Instance().ForceResetSave();
     PlayerData::Save();
     PlayerData::SetSave(false);

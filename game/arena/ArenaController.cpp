@@ -1,5 +1,6 @@
 #include "game/arena/ArenaController.h"
 
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/save/Database.h"
 #include "game/config/GameConfig.h"
 #include "game/match/CombatMatchController.h"
@@ -49,6 +50,7 @@ void ArenaController::MarkBattleWon() {
         IsNewArenaUnseen = true;
     }
     database.SetData(ArenaWinsKey, arenaWins, true);
+    AnalyticsManager::Instance().SetLevelUpEvent(totalWins, "player");
 }
 
 void ArenaController::SetProgress(int arena, int wins) {

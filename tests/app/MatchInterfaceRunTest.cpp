@@ -5,6 +5,7 @@
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/storage/ScratchFolder.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,7 @@
 #include "framework/localization/LocalizationService.h"
 #include "framework/save/Database.h"
 #include "framework/save/PlayerData.h"
+#include "framework/services/InternetConnectivityCheck.h"
 #include "framework/ui/SettingsPanel.h"
 #include "framework/ui/YesNoPanel.h"
 #include "game/config/GameConfig.h"
@@ -160,6 +162,8 @@ TEST(AbandonedMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
     {
         Launch game(folder);
         Database::Instance().SetData(BootLoader::IntroStoryLoadedKey, true, true); // not the first start
+        engine::AdMediation::Current().SetHasUserConsent(true);                    // answered then
+        InternetConnectivityCheck::Configured().Address.clear();                   // no network in a test
         game.ToThePlayersTurn(); // and the game is killed here
     }
     // What the killed game left: its wallet and score, and the match marked as under way.
@@ -176,7 +180,8 @@ TEST(AbandonedMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
     testing::StartOverAsAFreshProcess();
     Launch game(folder);
     ASSERT_TRUE(game.started);
-    const int64_t paid = GameConfig::Get().SCLose; // the config goes with the next fresh start
+    InternetConnectivityCheck::Configured().Address.clear(); // no network in a test
+    const int64_t paid = GameConfig::Get().SCLose;           // the config goes with the next fresh start
     EXPECT_EQ(PlayerData::scWallet(), coins + paid) << "paid as a defeat as the game starts";
     EXPECT_EQ(LeaderboardController::Instance().CurrentLeaderboard().GetPlayerScore(),
               std::max(0, score - GameConfig::Get().LeagueScoreOnLose));
@@ -187,6 +192,7 @@ TEST(AbandonedMatchTest, AGameClosedMidMatchOpensTheMenuAndCountsTheMatchLost) {
 
     testing::StartOverAsAFreshProcess();
     Launch again(folder);
+    InternetConnectivityCheck::Configured().Address.clear();
     again.engine.scenes.LoadScene(kBootScene);
     again.engine.Step(10);
     EXPECT_EQ(PlayerData::scWallet(), coins + paid) << "settled once";

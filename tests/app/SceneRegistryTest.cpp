@@ -116,6 +116,10 @@ TEST_F(SceneRegistryTest, ABrokenAssetIsReportedWithItsFileAndPathAndTheSceneSti
         {"unknown widget", "ContextUIConfig",
          [](nlohmann::json& j) { j["map"][3]["ContextUi"] = "nothing_ui"; },
          "config/ContextUIConfig.json: /map/3/ContextUi: no template \"nothing_ui\""},
+        {"a service's setting mistyped", "InternetConnectivityCheck",
+         [](nlohmann::json& j) { j["CheckPeriod"] = "often"; }, "config/InternetConnectivityCheck.json:"},
+        {"a service's settings missing", "NotificationsManager", nullptr,
+         "config/NotificationsManager.json: the asset is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

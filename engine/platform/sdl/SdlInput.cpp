@@ -33,8 +33,12 @@ bool SdlInput::Handle(const SDL_Event& e, Input& input, const Letterbox& view, V
 
     switch (e.type) {
     case SDL_KEYDOWN:
-        if (e.key.repeat || (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK))
-            return false;
+        if (e.key.repeat) return false;
+        if (e.key.keysym.sym == SDLK_F12 || e.key.keysym.sym == SDLK_BACKQUOTE) {
+            input.QueueDebugConsole();
+            return true;
+        }
+        if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK) return false;
         input.QueueBack();
         return true;
     case SDL_MOUSEBUTTONDOWN:

@@ -1,5 +1,6 @@
 #include "PanelTestScene.h"
 
+#include "engine/sdk/AdMediation.h"
 #include "framework/audio/AudioController.h"
 #include "framework/save/Database.h"
 #include "framework/save/PlayerData.h"
@@ -85,6 +86,7 @@ TEST_F(SettingsPanelTest, ResetNeedsTwoYesesAndDecliningEitherKeepsTheSave) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         consentWithdrawn = 0;
+        engine::AdMediation::Current().SetHasUserConsent(true);
         Database::Instance().SetData("sc_wallet", int64_t{777}, true);
         ASSERT_TRUE(Database::Instance().ForceWriteSave());
         SettingsPanel* panel = Open();
@@ -105,6 +107,8 @@ TEST_F(SettingsPanelTest, ResetNeedsTwoYesesAndDecliningEitherKeepsTheSave) {
         EXPECT_FALSE(question->IsOpen());
         EXPECT_EQ(engine.QuitRequested(), c.reset);
         EXPECT_EQ(consentWithdrawn, c.reset ? 1 : 0);
+        EXPECT_EQ(engine::AdMediation::Current().HasUserConsent(), !c.reset)
+            << "asked again at the next start";
         // A reset leaves the file holding an empty object.
         Database::SavedState saved = Database::ReadSavedState();
         EXPECT_EQ(saved.source, Database::SavedState::Source::SaveFile);

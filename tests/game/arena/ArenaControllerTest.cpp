@@ -1,8 +1,15 @@
 #include "game/arena/ArenaController.h"
 
+#include "engine/sdk/AnalyticsLog.h"
+#include "engine/sdk/GameAnalytics.h"
+#include "framework/analytics/AnalyticsManager.h"
 #include "framework/save/SaveFixture.h"
 #include "game/config/GameConfig.h"
 #include "game/match/CombatMatchController.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 using tf::ArenaController;
 using tf::User;
@@ -105,6 +112,34 @@ TEST_F(ArenaControllerTest, NoArenasAtAllStillCountsWins) {
     EndMatch(User::Player);
     EXPECT_EQ(arenas.TotalWins(), 1);
     EXPECT_EQ(arenas.ArenaIndex(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// What the analytics stand-in wrote for one event.
+std::vector<nlohmann::json> Logged(const std::filesystem::path& folder, const std::string& event) {
+    std::vector<nlohmann::json> found;
+    std::ifstream in(folder / tf::engine::AnalyticsLog::FileName);
+    for (std::string line; std::getline(in, line);)
+        if (auto json = nlohmann::json::parse(line); json["event"] == event) found.push_back(json["params"]);
+    return found;
+}
+
+TEST_F(ArenaControllerTest, EveryWonMatchSendsTheTotalWinsAsALevelUp) {
+    tf::AnalyticsManager::Instance().Initialise();
+    tf::engine::GameAnalytics::Initialize();
+    Start({3, 5, 8}, 0, 0);
+    EndMatch(User::Player);
+    EndMatch(User::Opponent);
+    EndMatch(User::Player);
+    auto levels = Logged(folder, "level_up");
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0]["level"], 1);
+    EXPECT_EQ(levels[1]["level"], 2);
+    EXPECT_EQ(levels[1]["character"], "player");
+    EXPECT_EQ(Logged(folder, "progression").size(), 2u);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "framework/boot/BootLoader.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/SaveFixture.h"
+#include "framework/services/InternetConnectivityCheck.h"
+#include "framework/ui/GDPRPanel.h"
 #include "framework/ui/WalletHUD.h"
 #include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
@@ -40,6 +42,7 @@ protected:
         config.SCWin = 100;
         config.LeagueScoreOnWin = 2;
         config.ArenaThresholds = {3, 5};
+        InternetConnectivityCheck::Configured().Address.clear(); // no network in a test
         app::RegisterBootScene(engine->scenes);
         app::RegisterMenuScene(*engine);
         app::RegisterIntroScene(engine->scenes);
@@ -48,6 +51,13 @@ protected:
         });
         app::ResultScreens::Install(*engine);
         engine->scenes.LoadScene(app::kBootScene);
+        engine->Step(6);
+        // A first start asks for the player's consent before anything else.
+        GDPRPanel* consent = GDPRPanel::Instance();
+        askedConsent = consent && consent->IsShowing();
+        if (!askedConsent) return;
+        EXPECT_EQ(Scene(), app::kBootScene) << "nothing opens before the answer";
+        Press(*consent->AcceptButton);
         engine->Step(6);
     }
     void RestartGame() {
@@ -81,9 +91,12 @@ protected:
         return text ? text->text : "(none)";
     }
     std::string Scene() const { return engine->scenes.ActiveSceneName(); }
+
+    bool askedConsent = false;
 };
 
 TEST_F(SceneLoopTest, FirstStartIntroMenuMatchResultAndBackToTheMenu) {
+    EXPECT_TRUE(askedConsent);
     ASSERT_EQ(Scene(), app::kIntroScene);
     for (size_t slide = 0; slide < app::IntroSlideKeys().size(); ++slide) {
         Seconds(0.6f);
@@ -132,6 +145,7 @@ TEST_F(SceneLoopTest, FirstStartIntroMenuMatchResultAndBackToTheMenu) {
     EXPECT_EQ(WalletHUD::Instance()->SCText->text, "100");
 
     RestartGame();
+    EXPECT_FALSE(askedConsent) << "the consent is kept";
     EXPECT_EQ(Scene(), app::kMenuScene) << "the last played scene, saved by the menu";
     EXPECT_EQ(Label("ScoreText"), "2");
     EXPECT_EQ(WalletHUD::Instance()->SCText->text, "100");
