@@ -27,6 +27,6 @@ struct LeaderboardData {
     bool operator==(const LeaderboardData&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeaderboardData, LeagueId, Ranks, PlayerPlacement)
+TF_SAVED_RECORD(LeaderboardData, LeagueId, Ranks, PlayerPlacement)
 
 } // namespace tf

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "framework/save/Database.h"
 
 #include <string>
 
@@ -17,6 +17,6 @@ struct Rank {
     bool operator==(const Rank&) const = default;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Rank, Name, Score)
+TF_SAVED_RECORD(Rank, Name, Score)
 
 } // namespace tf

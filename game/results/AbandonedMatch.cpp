@@ -16,7 +16,11 @@ void AbandonedMatch::Awake() {
         // On the disk at once: a game killed in the middle of the match never writes again.
         Database::Instance().ForceWriteSave();
     });
-    matchEndConnection = match.onMatchEnd.Add([](User) { Database::Instance().SetData(Key, false, true); });
+    // Cleared on the disk too: a game killed on the result screen must not lose a won match.
+    matchEndConnection = match.onMatchEnd.Add([](User) {
+        Database::Instance().SetData(Key, false, true);
+        Database::Instance().ForceWriteSave();
+    });
 }
 
 bool AbandonedMatch::Settle() {

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "game/art/Art.h"
 #include "game/leagues/LeaderboardConfig.h"
+#include "game/leagues/LeaderboardData.h"
 #include "game/leagues/MatchStartScreen.h"
 #include "game/leagues/MultiplayerNames.h"
 #include "support/FreshEngineFixture.h"
@@ -106,6 +107,18 @@ TEST_F(LeagueDataTest, TheOpponentShownIsNearThePlayerAndInsideTheTable) {
             EXPECT_EQ(seen.size(), 19u) << "the ten above and the nine below, never the player";
             EXPECT_FALSE(seen.contains(50));
         }
+    }
+}
+
+// A saved table whose numbers do not fit is refused, not cut: 2.5 points are not 2.
+TEST(SavedLeagueTableTest, NumbersThatDoNotFitRefuseTheTable) {
+    nlohmann::json row = {{"Name", "Ada"}, {"Score", 7}};
+    EXPECT_EQ(row.get<Rank>().Score, 7);
+    for (nlohmann::json score : {nlohmann::json(2.5), nlohmann::json(5e9), nlohmann::json("7")}) {
+        row["Score"] = score;
+        EXPECT_THROW(row.get<Rank>(), nlohmann::json::exception) << score;
+        nlohmann::json table = {{"LeagueId", "bronze"}, {"Ranks", {row}}, {"PlayerPlacement", 0}};
+        EXPECT_THROW(table.get<LeaderboardData>(), nlohmann::json::exception) << score;
     }
 }
 
