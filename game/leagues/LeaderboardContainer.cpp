@@ -111,6 +111,8 @@ engine::Routine LeaderboardContainer::ResetScrollInternal() {
 }
 
 void LeaderboardContainer::AnimateRankChange(std::function<void()> callback) {
+    // This animation shows the display's own drift as well; a second one beside it would fight it.
+    endOfScrollCallback = nullptr;
     StartRoutine(AnimateRankChangeEnum(std::move(callback)));
 }
 
