@@ -42,21 +42,24 @@ void PrepareArc(TweenState& s) {
         d = -d;
     }
     s.arcAngle = d < 0.9995f ? std::acos(d) : 0;
-    s.arcSine = std::sin(s.arcAngle);
+    s.arcCosine = d;
+    s.arcInverseSine = s.arcAngle != 0 ? 1 / std::sin(s.arcAngle) : 0;
 }
 
 // t beyond [0, 1] keeps turning the same way, so back and elastic curves overshoot a rotation as they
-// do a position.
+// do a position. On the arc, sin((1 - t)a) = sin a cos ta - cos a sin ta: one sine and cosine a step.
 Quat Slerp(const TweenState& s, float t) {
     Quat a = ToQuat(s.from), b = ToQuat(s.to);
-    float wa = 1 - t, wb = t;
     if (s.arcAngle != 0) {
-        wa = std::sin((1 - t) * s.arcAngle) / s.arcSine;
-        wb = std::sin(t * s.arcAngle) / s.arcSine;
+        float wb = std::sin(t * s.arcAngle) * s.arcInverseSine;
+        float wa = std::cos(t * s.arcAngle) - s.arcCosine * wb;
+        return {wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
     }
-    Quat q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
-    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return {q.x / n, q.y / n, q.z / n, q.w / n};
+    // Ends this close: a straight line, back onto the unit sphere.
+    Quat q{(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y, (1 - t) * a.z + t * b.z,
+           (1 - t) * a.w + t * b.w};
+    float n = 1 / std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x * n, q.y * n, q.z * n, q.w * n};
 }
 
 } // namespace

@@ -53,9 +53,10 @@ struct TweenState {
     float from[4] = {};
     float to[4] = {};
     // A rotation's arc, worked out once it starts: its angle (0 when the ends are too close to
-    // interpolate on the sphere) and that angle's sine.
+    // interpolate on the sphere), that angle's cosine and the inverse of its sine.
     float arcAngle = 0;
-    float arcSine = 0;
+    float arcCosine = 1;
+    float arcInverseSine = 0;
 };
 
 // What the slot of the same index calls: apart from the state, since most steps call nothing.
