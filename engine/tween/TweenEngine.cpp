@@ -50,6 +50,7 @@ void PrepareArc(TweenState& s) {
 // do a position. On the arc, sin((1 - t)a) = sin a cos ta - cos a sin ta: one sine and cosine a step.
 Quat Slerp(const TweenState& s, float t) {
     Quat a = ToQuat(s.from), b = ToQuat(s.to);
+    if (t == 1) return b; // the last step lands exactly on the end
     if (s.arcAngle != 0) {
         float wb = std::sin(t * s.arcAngle) * s.arcInverseSine;
         float wa = std::cos(t * s.arcAngle) - s.arcCosine * wb;
