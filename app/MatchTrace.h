@@ -38,6 +38,8 @@ public:
     MatchTrace& operator=(const MatchTrace&) = delete;
 
     int LinesWritten() const { return lines; }
+    // The seed the next match_start line names, for runs that seed every match on its own.
+    void SetSeed(uint64_t matchSeed) { seed = matchSeed; }
 
 private:
     using Line = nlohmann::ordered_json;
@@ -72,6 +74,9 @@ public:
     bool Open(engine::Engine& engine, const std::filesystem::path& path, uint64_t seed);
     // False, logged, when a line could not be written.
     bool Close();
+    void SetSeed(uint64_t seed) {
+        if (trace) trace->SetSeed(seed);
+    }
 
 private:
     std::filesystem::path path;

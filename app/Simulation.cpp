@@ -138,6 +138,34 @@ std::string FormatSummary(const SimulationSummary& s, const Options& options, bo
                        s.meanPlayerUnits, s.meanOpponentUnits);
 }
 
+bool WriteSimulatedMatches(const std::filesystem::path& path, const std::vector<SimulatedMatch>& matches) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const SimulatedMatch& m : matches)
+        out << fmt::format("{} {} {:a} {} {}\n", m.winner ? static_cast<int>(*m.winner) : -1, m.rounds,
+                           m.gameSeconds, m.units.contains(User::Player) ? m.units.at(User::Player) : 0,
+                           m.units.contains(User::Opponent) ? m.units.at(User::Opponent) : 0);
+    out.flush();
+    return out.good();
+}
+
+std::optional<std::vector<SimulatedMatch>> ReadSimulatedMatches(const std::filesystem::path& path,
+                                                                int expected) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<SimulatedMatch> matches;
+    int winner = 0, rounds = 0, player = 0, opponent = 0;
+    std::string seconds;
+    while (in >> winner >> rounds >> seconds >> player >> opponent) {
+        SimulatedMatch m;
+        if (winner >= 0) m.winner = static_cast<User>(winner);
+        m.rounds = rounds;
+        m.gameSeconds = std::strtod(seconds.c_str(), nullptr);
+        m.units = {{User::Player, player}, {User::Opponent, opponent}};
+        matches.push_back(std::move(m));
+    }
+    if (static_cast<int>(matches.size()) != expected) return std::nullopt;
+    return matches;
+}
+
 namespace {
 
 // Every match draws from a seed of its own, the run's seed for the first, so a match comes out the
@@ -165,6 +193,15 @@ int CheckStrategies(const Options& options, const engine::EngineConfig& config) 
     return 0;
 }
 
+// More workers than cores would only take turns on them.
+int WorkerCount(int asked) {
+    int cores = AvailableCores();
+    if (asked <= cores) return asked > 0 ? asked : cores;
+    engine::Log::Warning("--jobs {} is more than the {} cores this process may use: running {} workers",
+                         asked, cores, cores);
+    return cores;
+}
+
 // Plays a share of the matches in one engine; 0 when every one ended and the trace was written.
 int PlayShare(const Options& options, engine::EngineConfig config, Share share,
               const std::filesystem::path& tracePath, std::vector<SimulatedMatch>& played) {
@@ -185,7 +222,9 @@ int PlayShare(const Options& options, engine::EngineConfig config, Share share,
                        {.beforeEachMatch =
                             [&] {
                                 int index = share.first + static_cast<int>(played.size());
-                                engine.StartNextSceneAfresh(MatchSeed(options.seed, index));
+                                uint64_t seed = MatchSeed(options.seed, index);
+                                engine.StartNextSceneAfresh(seed);
+                                trace.SetSeed(seed);
                                 ArenaController::Instance().SetProgress(arena, 0);
                             },
                         .afterEachMatch = [&recorder](std::optional<User> winner,
@@ -197,33 +236,6 @@ int PlayShare(const Options& options, engine::EngineConfig config, Share share,
     spdlog::set_level(level);
     bool traced = trace.Close();
     return series.AllFinished() && traced ? 0 : 1;
-}
-
-// A worker's matches go back to the parent as lines of text, the lengths in hexadecimal so that
-// they arrive bit for bit.
-bool WriteMatches(const std::filesystem::path& path, const std::vector<SimulatedMatch>& matches) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const SimulatedMatch& m : matches)
-        out << fmt::format("{} {} {:a} {} {}\n", m.winner ? static_cast<int>(*m.winner) : -1, m.rounds,
-                           m.gameSeconds, m.units.contains(User::Player) ? m.units.at(User::Player) : 0,
-                           m.units.contains(User::Opponent) ? m.units.at(User::Opponent) : 0);
-    out.flush();
-    return out.good();
-}
-
-std::optional<std::vector<SimulatedMatch>> ReadMatches(const std::filesystem::path& path, int expected) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<SimulatedMatch> matches;
-    int winner = 0, player = 0, opponent = 0;
-    std::string seconds;
-    for (SimulatedMatch m; in >> winner >> m.rounds >> seconds >> player >> opponent;) {
-        if (winner >= 0) m.winner = static_cast<User>(winner);
-        m.gameSeconds = std::strtod(seconds.c_str(), nullptr);
-        m.units = {{User::Player, player}, {User::Opponent, opponent}};
-        matches.push_back(m);
-    }
-    if (static_cast<int>(matches.size()) != expected) return std::nullopt;
-    return matches;
 }
 
 // Splits the matches into jobs shares in a row and plays each in a worker process; the merged list
@@ -245,17 +257,18 @@ int PlayInWorkers(const Options& options, const engine::EngineConfig& config, in
     std::vector<int> codes = RunInWorkerProcesses(jobs, [&](int w) {
         std::vector<SimulatedMatch> mine;
         int code = PlayShare(options, config, shares[w], traceFile(w), mine);
-        return WriteMatches(matchesFile(w), mine) ? code : 1;
+        return WriteSimulatedMatches(matchesFile(w), mine) ? code : 1;
     });
 
     int result = 0;
     std::ofstream trace;
     if (!options.trace.empty()) trace.open(options.trace, std::ios::binary | std::ios::trunc);
     for (int w = 0; w < jobs; ++w) {
-        auto matches = codes[w] < 0 ? std::nullopt : ReadMatches(matchesFile(w), shares[w].count);
+        auto matches = codes[w] < 0 ? std::nullopt : ReadSimulatedMatches(matchesFile(w), shares[w].count);
         if (!matches) {
-            engine::Log::Error("Worker {} (matches {} to {}) stopped before it finished", w,
-                               shares[w].first + 1, shares[w].first + shares[w].count);
+            engine::Log::Error("Worker {} (matches {} to {}) failed before it handed its matches back ({})",
+                               w, shares[w].first + 1, shares[w].first + shares[w].count,
+                               codes[w] < 0 ? "killed" : fmt::format("exit code {}", codes[w]));
             result = 1;
             continue;
         }
@@ -274,7 +287,7 @@ int PlayInWorkers(const Options& options, const engine::EngineConfig& config, in
 
 int RunSimulation(const Options& options, engine::EngineConfig config) {
     if (int refused = CheckStrategies(options, config)) return refused;
-    int jobs = std::min(options.jobs > 0 ? options.jobs : AvailableCores(), options.matches);
+    int jobs = std::min(WorkerCount(options.jobs), options.matches);
     auto started = std::chrono::steady_clock::now();
     std::vector<SimulatedMatch> played;
     int result = jobs > 1 ? PlayInWorkers(options, config, jobs, played)

@@ -4,6 +4,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/config/User.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,5 +43,12 @@ int RunSimulation(const Options& options, engine::EngineConfig config);
 
 // The summary as the simulator prints it.
 std::string FormatSummary(const SimulationSummary& summary, const Options& options, bool json);
+
+// The matches as a worker process hands them back to the simulator: a line of text each, the game
+// seconds in hexadecimal so that they arrive bit for bit. False when the file could not be written.
+bool WriteSimulatedMatches(const std::filesystem::path& path, const std::vector<SimulatedMatch>& matches);
+// None when the file does not hold exactly the expected number of matches.
+std::optional<std::vector<SimulatedMatch>> ReadSimulatedMatches(const std::filesystem::path& path,
+                                                                int expected);
 
 } // namespace tf::app

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <thread>
 
 namespace tf::app {
@@ -26,7 +27,14 @@ std::vector<int> RunInWorkerProcesses(int count, const std::function<int(int wor
     for (int worker = 0; worker < count; ++worker) {
         pid_t pid = fork();
         if (pid == 0) {
-            int code = job(worker);
+            int code = 1;
+            try {
+                code = job(worker);
+            } catch (const std::exception& e) {
+                engine::Log::Error("Worker process {} failed: {}", worker, e.what());
+            } catch (...) {
+                engine::Log::Error("Worker process {} failed", worker);
+            }
             std::fflush(nullptr);
             // No exit handlers or destructors of the parent's objects: they belong to the parent.
             _exit(code);

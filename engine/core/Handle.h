@@ -20,7 +20,7 @@ public:
 
     static Id Allocate(Object* object);
     static void Release(Id id);
-    static Object* Resolve(Id id) {
+    [[gnu::always_inline]] static Object* Resolve(Id id) {
         auto& slots = Slots();
         if (id.index >= slots.size()) return nullptr;
         const Slot& s = slots[id.index];

@@ -10,11 +10,16 @@ namespace tf::engine {
 
 namespace {
 
-TweenState* Make(TweenKind kind, float duration, TweenHandle& handle) {
+TweenEngine* EngineFor(TweenKind kind, float duration, TweenHandle& handle) {
     TweenEngine* engine = TweenEngine::Current();
     TF_FAIL_IF_V(!engine, nullptr, "Tween not started: no engine is running");
     handle = engine->Create(kind, duration);
-    return engine->Find(handle);
+    return engine;
+}
+
+TweenState* Make(TweenKind kind, float duration, TweenHandle& handle) {
+    TweenEngine* engine = EngineFor(kind, duration, handle);
+    return engine ? engine->Find(handle) : nullptr;
 }
 
 template <class Setter>
@@ -22,12 +27,13 @@ TweenHandle MakeValue(TweenKind kind, const float* from, const float* to, int co
                       Setter&& setter) {
     TweenHandle handle;
     TF_FAIL_IF_V(!setter, handle, "Tween not started: it has no setter");
-    if (TweenState* s = Make(kind, duration, handle)) {
+    if (TweenEngine* engine = EngineFor(kind, duration, handle)) {
+        TweenState* s = engine->Find(handle);
         for (int i = 0; i < count; ++i) {
             s->from[i] = from[i];
             s->to[i] = to[i];
         }
-        s->setter = std::forward<Setter>(setter);
+        engine->FindCallbacks(handle)->setter = std::forward<Setter>(setter);
     }
     return handle;
 }
@@ -118,9 +124,9 @@ TweenHandle Tween::LocalRotate(Ref<GameObject> target, Vec3 eulerTo, float durat
 
 TweenHandle Tween::DelayedCall(float delay, TweenCallback callback) {
     TweenHandle handle;
-    if (TweenState* s = Make(TweenKind::Call, 0, handle)) {
-        s->delay = std::max(delay, 0.0f);
-        s->onComplete = std::move(callback);
+    if (TweenEngine* engine = EngineFor(TweenKind::Call, 0, handle)) {
+        engine->Find(handle)->delay = std::max(delay, 0.0f);
+        engine->FindCallbacks(handle)->onComplete = std::move(callback);
     }
     return handle;
 }

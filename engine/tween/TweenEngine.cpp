@@ -42,21 +42,25 @@ void PrepareArc(TweenState& s) {
         d = -d;
     }
     s.arcAngle = d < 0.9995f ? std::acos(d) : 0;
-    s.arcSine = std::sin(s.arcAngle);
+    s.arcCosine = d;
+    s.arcInverseSine = s.arcAngle != 0 ? 1 / std::sin(s.arcAngle) : 0;
 }
 
 // t beyond [0, 1] keeps turning the same way, so back and elastic curves overshoot a rotation as they
-// do a position.
+// do a position. On the arc, sin((1 - t)a) = sin a cos ta - cos a sin ta: one sine and cosine a step.
 Quat Slerp(const TweenState& s, float t) {
     Quat a = ToQuat(s.from), b = ToQuat(s.to);
-    float wa = 1 - t, wb = t;
+    if (t == 1) return b; // the last step lands exactly on the end
     if (s.arcAngle != 0) {
-        wa = std::sin((1 - t) * s.arcAngle) / s.arcSine;
-        wb = std::sin(t * s.arcAngle) / s.arcSine;
+        float wb = std::sin(t * s.arcAngle) * s.arcInverseSine;
+        float wa = std::cos(t * s.arcAngle) - s.arcCosine * wb;
+        return {wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
     }
-    Quat q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
-    float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return {q.x / n, q.y / n, q.z / n, q.w / n};
+    // Ends this close: a straight line, back onto the unit sphere.
+    Quat q{(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y, (1 - t) * a.z + t * b.z,
+           (1 - t) * a.w + t * b.w};
+    float n = 1 / std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return {q.x * n, q.y * n, q.z * n, q.w * n};
 }
 
 } // namespace
@@ -72,8 +76,10 @@ TweenEngine* TweenEngine::Current() {
 void TweenEngine::Grow(size_t slots) {
     size_t first = Capacity();
     size_t wanted = (slots + kChunkSize - 1) / kChunkSize;
-    for (size_t i = 0; i < wanted; ++i)
+    for (size_t i = 0; i < wanted; ++i) {
         chunks.push_back(std::make_unique<TweenState[]>(kChunkSize));
+        callbackChunks.push_back(std::make_unique<TweenCallbacks[]>(kChunkSize));
+    }
     size_t total = Capacity();
     // During a walk the list holds the old entries and those made meanwhile.
     active.reserve(2 * total);
@@ -112,6 +118,10 @@ TweenState* TweenEngine::Find(TweenHandle h) {
     return const_cast<TweenState*>(Resolve(h));
 }
 
+TweenCallbacks* TweenEngine::FindCallbacks(TweenHandle h) {
+    return Resolve(h) ? &Calls(h.index) : nullptr;
+}
+
 bool TweenEngine::IsRunning(TweenHandle h) const {
     return Resolve(h) != nullptr;
 }
@@ -142,12 +152,12 @@ void TweenEngine::Update(float dt, float unscaledDt) {
     for (size_t i = 0; i < count; ++i) {
         uint32_t index = active[i];
         TweenState& s = Slot(index);
-        if (s.alive) Step(s, s.realTime ? unscaledDt : dt);
+        if (s.alive) Step(index, s, s.realTime ? unscaledDt : dt);
         if (s.alive) {
             active[kept++] = index;
             continue;
         }
-        TweenCallback onComplete = s.completed ? std::move(s.onComplete) : TweenCallback{};
+        TweenCallback onComplete = s.completed ? std::move(Calls(index).onComplete) : TweenCallback{};
         Ref<GameObject> target = onComplete ? s.target : Ref<GameObject>{};
         Recycle(index);
         if (onComplete) Guarded("Tween completion", target.Get(), onComplete);
@@ -166,7 +176,7 @@ bool TweenEngine::Holds(TweenState& s, GameObject*& target) {
     return false;
 }
 
-void TweenEngine::Step(TweenState& s, float dt) {
+void TweenEngine::Step(uint32_t index, TweenState& s, float dt) {
     GameObject* target = nullptr;
     if (!Holds(s, target)) return;
     s.elapsed += dt;
@@ -174,18 +184,23 @@ void TweenEngine::Step(TweenState& s, float dt) {
     if (!s.started) {
         s.started = true;
         Begin(s, target);
-        if (s.onStart) {
-            Guarded("Tween start", target, s.onStart);
+        if (TweenCallback& onStart = Calls(index).onStart) {
+            Guarded("Tween start", target, onStart);
             if (!Holds(s, target)) return;
         }
     }
     double progress = s.duration > 0 ? (s.elapsed - s.delay) / s.duration : 1.0;
     bool done = progress >= 1;
     float eased = Easing::Evaluate(s.ease, done ? 1.0f : static_cast<float>(progress));
-    Guarded("Tween setter", target, [&] { Apply(s, target, eased); });
-    if (!Holds(s, target)) return;
-    if (s.onUpdate) {
-        Guarded("Tween update", target, s.onUpdate);
+    if (s.kind >= TweenKind::Position) {
+        // Moving an object runs no code of the game's: the tween and its target are still there.
+        if (target) Move(s, *target, eased);
+    } else if (s.kind != TweenKind::Call) {
+        Guarded("Tween setter", target, [&] { Set(s, Calls(index), eased); });
+        if (!Holds(s, target)) return;
+    }
+    if (s.updates) {
+        Guarded("Tween update", target, Calls(index).onUpdate);
         if (!Holds(s, target)) return;
     }
     if (!done) return;
@@ -229,24 +244,24 @@ void TweenEngine::Begin(TweenState& s, GameObject* target) {
     }
 }
 
-void TweenEngine::Apply(TweenState& s, GameObject* target, float e) {
+void TweenEngine::Set(const TweenState& s, TweenCallbacks& calls, float e) {
     switch (s.kind) {
-    case TweenKind::Call:
-        return;
     case TweenKind::Float:
-        std::get<FloatSetter>(s.setter)(Lerp(s.from[0], s.to[0], e));
-        return;
+        std::get<FloatSetter>(calls.setter)(Lerp(s.from[0], s.to[0], e));
+        break;
     case TweenKind::Vector:
-        std::get<VectorSetter>(s.setter)(Vec3::Lerp(ToVec3(s.from), ToVec3(s.to), e));
-        return;
+        std::get<VectorSetter>(calls.setter)(Vec3::Lerp(ToVec3(s.from), ToVec3(s.to), e));
+        break;
     case TweenKind::Colour:
-        std::get<ColorSetter>(s.setter)(Color::Lerp(ToColor(s.from), ToColor(s.to), e));
-        return;
+        std::get<ColorSetter>(calls.setter)(Color::Lerp(ToColor(s.from), ToColor(s.to), e));
+        break;
     default:
         break;
     }
-    if (!target) return;
-    Transform& t = target->GetTransform();
+}
+
+void TweenEngine::Move(const TweenState& s, GameObject& target, float e) {
+    Transform& t = target.GetTransform();
     switch (s.kind) {
     case TweenKind::Position:
         t.SetPosition(Vec3::Lerp(ToVec3(s.from), ToVec3(s.to), e));
@@ -285,6 +300,7 @@ void TweenEngine::Recycle(uint32_t index) {
     // Dropping the callbacks runs the destructors of their captures, which may kill or start tweens;
     // the slot joins the free list only once it is clean.
     depth++;
+    Calls(index) = TweenCallbacks{};
     TweenState& s = Slot(index);
     uint32_t generation = s.generation + 1;
     s = TweenState{};

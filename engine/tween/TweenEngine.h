@@ -30,6 +30,8 @@ public:
     TweenHandle Create(TweenKind kind, float duration);
     // The tween's slot while it runs, else null.
     TweenState* Find(TweenHandle handle);
+    // Its callbacks while it runs, else null.
+    TweenCallbacks* FindCallbacks(TweenHandle handle);
     bool IsRunning(TweenHandle handle) const;
     // Ends tweens without calling anything.
     void Kill(TweenHandle handle);
@@ -45,11 +47,15 @@ private:
     static constexpr uint32_t kChunkSize = 1u << kChunkBits;
 
     TweenState& Slot(uint32_t index) const { return chunks[index >> kChunkBits][index & (kChunkSize - 1)]; }
+    TweenCallbacks& Calls(uint32_t index) const {
+        return callbackChunks[index >> kChunkBits][index & (kChunkSize - 1)];
+    }
     const TweenState* Resolve(TweenHandle handle) const;
-    void Step(TweenState& s, float dt);
+    void Step(uint32_t index, TweenState& s, float dt);
     bool Holds(TweenState& s, GameObject*& target);
     void Begin(TweenState& s, GameObject* target);
-    void Apply(TweenState& s, GameObject* target, float eased);
+    static void Move(const TweenState& s, GameObject& target, float eased);
+    static void Set(const TweenState& s, TweenCallbacks& calls, float eased);
     void End(TweenState& s);
     void Recycle(uint32_t index);
     // Recycles every ended slot at once, for when the pool runs dry between frames.
@@ -57,6 +63,7 @@ private:
     void Grow(size_t slots);
 
     std::vector<std::unique_ptr<TweenState[]>> chunks;
+    std::vector<std::unique_ptr<TweenCallbacks[]>> callbackChunks;
     std::vector<uint32_t> freeSlots; // popped from the back
     std::vector<uint32_t> active;    // creation order; ended ones leave at the next walk
     std::vector<uint32_t> ended;

@@ -14,6 +14,11 @@ TweenState* StateOf(const TweenHandle& h) {
     return engine ? engine->Find(h) : nullptr;
 }
 
+TweenCallbacks* CallbacksOf(const TweenHandle& h) {
+    TweenEngine* engine = TweenEngine::Current();
+    return engine ? engine->FindCallbacks(h) : nullptr;
+}
+
 bool MovesItsTarget(TweenKind kind) {
     return kind >= TweenKind::Position;
 }
@@ -44,17 +49,20 @@ TweenHandle TweenHandle::SetTarget(Ref<GameObject> target) const {
 }
 
 TweenHandle TweenHandle::SetOnStart(TweenCallback&& f) const {
-    if (TweenState* s = StateOf(*this)) s->onStart = std::move(f);
+    if (TweenCallbacks* c = CallbacksOf(*this)) c->onStart = std::move(f);
     return *this;
 }
 
 TweenHandle TweenHandle::SetOnUpdate(TweenCallback&& f) const {
-    if (TweenState* s = StateOf(*this)) s->onUpdate = std::move(f);
+    if (TweenCallbacks* c = CallbacksOf(*this)) {
+        StateOf(*this)->updates = static_cast<bool>(f);
+        c->onUpdate = std::move(f);
+    }
     return *this;
 }
 
 TweenHandle TweenHandle::SetOnComplete(TweenCallback&& f) const {
-    if (TweenState* s = StateOf(*this)) s->onComplete = std::move(f);
+    if (TweenCallbacks* c = CallbacksOf(*this)) c->onComplete = std::move(f);
     return *this;
 }
 

@@ -32,8 +32,9 @@ using FloatSetter = InlineFunction<void(float)>;
 using VectorSetter = InlineFunction<void(Vec3)>;
 using ColorSetter = InlineFunction<void(Color)>;
 
-// One slot of the tween pool. Transform tweens read their start value when their delay is over, so a
-// delayed tween starts from wherever the object is by then.
+// One slot of the tween pool: what every step reads, kept small so that thousands of running tweens
+// stay in the cache. Transform tweens read their start value when their delay is over, so a delayed
+// tween starts from wherever the object is by then.
 struct TweenState {
     double elapsed = 0; // since creation, delay included
     float delay = 0;
@@ -47,13 +48,19 @@ struct TweenState {
     bool completed = false;
     bool realTime = false;
     bool hasTarget = false;
+    bool updates = false; // it has an update callback
     Ref<GameObject> target;
     float from[4] = {};
     float to[4] = {};
     // A rotation's arc, worked out once it starts: its angle (0 when the ends are too close to
-    // interpolate on the sphere) and that angle's sine.
+    // interpolate on the sphere), that angle's cosine and the inverse of its sine.
     float arcAngle = 0;
-    float arcSine = 0;
+    float arcCosine = 1;
+    float arcInverseSine = 0;
+};
+
+// What the slot of the same index calls: apart from the state, since most steps call nothing.
+struct TweenCallbacks {
     std::variant<std::monostate, FloatSetter, VectorSetter, ColorSetter> setter;
     TweenCallback onStart;
     TweenCallback onUpdate;

@@ -28,7 +28,10 @@ public:
     // The raycast targets under a view point, the front one first.
     std::vector<Graphic*> Raycast(Vec2 point);
 
-    void PreRender() override { Refresh(); }
+    // Unseen frames are laid out only when the events need it, at the start of the next frame.
+    void PreRender() override {
+        if (Context::Current().Presents()) Refresh();
+    }
 
 private:
     std::vector<Ref<Canvas>> canvases;

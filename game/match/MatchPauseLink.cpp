@@ -24,7 +24,8 @@ void MatchPauseLink::SetOverlayTimes(OverlayTimes times) {
 }
 
 bool MatchPauseLink::IsThereOverlayActive(bool ignoreHold) {
-    return State().overlay && State().overlay(ignoreHold);
+    auto& overlay = State().overlay;
+    return overlay && overlay(ignoreHold);
 }
 
 bool MatchPauseLink::IsAnyPanelOpen() {

@@ -56,8 +56,10 @@ void MatchOverlays::AwakeSingleton() {
     // The combat scene asks through its pause link whether an overlay holds the match; once this
     // is gone the link hears "nothing shown".
     Ref<MatchOverlays> self(this);
-    MatchPauseLink::SetOverlayQuery(
-        [self](bool ignoreHold) { return self && self->IsThereOverlayActive(ignoreHold); });
+    MatchPauseLink::SetOverlayQuery([self](bool ignoreHold) {
+        const MatchOverlays* overlays = self.Get();
+        return overlays && overlays->IsThereOverlayActive(ignoreHold);
+    });
     MatchPauseLink::SetOverlayTimes({OverlayTime, RoundCompleteOverlayTime});
 }
 

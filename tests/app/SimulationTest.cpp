@@ -1,15 +1,21 @@
 #include "app/Simulation.h"
 #include "app/CommandLine.h"
+#include "app/WorkerProcesses.h"
+#include "engine/core/Log.h"
 #include "framework/core/Singleton.h"
 #include "tests/app/AppTestRuns.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,6 +51,37 @@ TEST(SimulationTest, TheSummaryCountsAveragesAndBoundsTheWinRate) {
     EXPECT_DOUBLE_EQ(none.playerWinLow, 0);
     EXPECT_NEAR(none.playerWinHigh, 0.278, 1e-3) << "no win in 10 still leaves room";
     EXPECT_EQ(SimulationSummary::Of({}).matches, 0);
+}
+
+TEST(SimulationTest, AWorkersMatchesComeBackAsTheyWerePlayed) {
+    // A match stopped at the time limit after a won one: nothing of the first may stick to it.
+    std::vector<SimulatedMatch> played = {Match(User::Opponent, 5, 0.1 + 0.2, 41, 7),
+                                          Match(std::nullopt, 2, 1800.25, 0, 3),
+                                          Match(User::Player, 3, 1e-9, 9, 0)};
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tickforge-matches-" + std::to_string(::getpid()) + ".txt");
+    ASSERT_TRUE(WriteSimulatedMatches(file, played));
+    auto back = ReadSimulatedMatches(file, 3);
+    EXPECT_FALSE(ReadSimulatedMatches(file, 4)) << "a worker that stopped early has fewer lines";
+    std::filesystem::remove(file);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), played.size());
+    for (size_t i = 0; i < played.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ((*back)[i].winner, played[i].winner);
+        EXPECT_EQ((*back)[i].rounds, played[i].rounds);
+        EXPECT_EQ((*back)[i].gameSeconds, played[i].gameSeconds) << "bit for bit";
+        EXPECT_EQ((*back)[i].units, played[i].units);
+    }
+}
+
+TEST(SimulationTest, AWorkerThatThrowsEndsWithAFailureTheOthersStillGiveTheirs) {
+    std::vector<int> codes = RunInWorkerProcesses(4, [](int worker) {
+        if (worker == 1) throw std::runtime_error("no resources");
+        if (worker == 2) std::abort();
+        return 10 + worker;
+    });
+    EXPECT_EQ(codes, (std::vector<int>{10, 1, -1, 13}));
 }
 
 // A simulation in this process, as `tickforge --simulate` runs it, with its printout and its trace.
@@ -140,13 +177,44 @@ TEST(SimulationTest, WorkerProcessesGiveTheFiguresAndTheTraceOfOneProcess) {
     for (size_t i = 0; i < alone.trace.size(); ++i)
         ASSERT_EQ(shared.trace[i], alone.trace[i]) << "trace line " << i + 1;
 
-    // The matches differ from each other: each draws from a seed of its own.
+    // The matches differ from each other: each draws from a seed of its own, the run's for the first,
+    // and its trace names it.
     std::vector<nlohmann::json> ends;
-    for (const auto& line : alone.trace)
+    std::set<uint64_t> seeds;
+    for (const auto& line : alone.trace) {
         if (line["ev"] == "match_end") ends.push_back(line);
+        if (line["ev"] == "match_start") {
+            if (seeds.empty()) {
+                EXPECT_EQ(line["seed"], 11);
+            }
+            seeds.insert(line["seed"].get<uint64_t>());
+        }
+    }
     ASSERT_EQ(ends.size(), 4u);
+    EXPECT_EQ(seeds.size(), 4u);
     EXPECT_NE(nlohmann::json::parse(alone.printed)["match_seconds"]["min"],
               nlohmann::json::parse(alone.printed)["match_seconds"]["max"]);
+}
+
+TEST(SimulationTest, MoreJobsThanCoresRunOnTheCoresWithAWarning) {
+    cpu_set_t all, one;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    Options options;
+    options.matches = 2;
+    options.jobs = 8;
+    engine::Log::ClearCaptured();
+    Simulated run = Simulate(options);
+    sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(engine::Log::WasLogged("--jobs 8 is more than the 1 cores", spdlog::level::warn));
+    EXPECT_TRUE(engine::Log::WasLogged("on 1 process ("));
 }
 
 TEST(SimulationTest, AStrategyBeyondTheConfiguredOnesIsRefusedBeforeAnyMatch) {

@@ -165,6 +165,10 @@ TEST_F(TweenTest, RotationTakesTheShortWayRound) {
         engine.Step(Frames(0.5f));
         float z = go->GetTransform().LocalEulerAngles().z;
         EXPECT_NEAR(std::fmod(z + 360.0f, 360.0f), c.half, 1e-2) << c.from << " to " << c.to;
+        engine.Step(Frames(0.5f));
+        Quat end = Quat::Euler({0, 0, c.to}), reached = go->GetTransform().LocalRotation();
+        Quat opposite{-end.x, -end.y, -end.z, -end.w}; // the same turn
+        EXPECT_TRUE(reached == end || reached == opposite) << "lands exactly on " << c.to;
     }
 }
 
