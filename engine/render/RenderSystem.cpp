@@ -6,6 +6,7 @@
 #include "engine/render/ScreenProjection.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tf::engine {
 
@@ -26,21 +27,32 @@ size_t RenderSystem::RendererCount() const {
 
 void RenderSystem::Draw(Graphics& graphics) {
     Camera* camera = Camera::Main();
-    if (camera) DrawWorld(graphics, *camera, false);
+    if (!camera) {
+        onDrawScreen.Raise(graphics);
+        return;
+    }
+    size_t overScreen = GatherDrawList();
+    ScreenProjection view(*camera, graphics.Size());
+    for (size_t i = 0; i < overScreen; ++i)
+        drawList[i].renderer->Draw(graphics, view);
     onDrawScreen.Raise(graphics);
-    if (camera) DrawWorld(graphics, *camera, true);
+    for (size_t i = overScreen; i < drawList.size(); ++i)
+        drawList[i].renderer->Draw(graphics, view);
 }
 
-void RenderSystem::DrawWorld(Graphics& graphics, Camera& camera, bool overScreen) {
-    ScreenProjection view(camera, graphics.Size());
+size_t RenderSystem::GatherDrawList() {
     drawList.clear();
-    for (auto& ref : renderers)
-        if (Renderer* r = ref.Get(); r && r->overScreen == overScreen && r->IsActiveAndEnabled())
-            drawList.push_back(r);
-    std::stable_sort(drawList.begin(), drawList.end(),
-                     [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Renderer* r : drawList)
-        r->Draw(graphics, view);
+    for (size_t i = 0; i < renderers.size(); ++i)
+        if (Renderer* r = renderers[i].Get(); r && r->IsActiveAndEnabled())
+            drawList.push_back({r->overScreen, r->sortingOrder, i, r});
+    // Every key differs, so this order is the stable one, without the buffer a stable sort takes.
+    std::sort(drawList.begin(), drawList.end(), [](const Drawn& a, const Drawn& b) {
+        return std::tie(a.overScreen, a.sortingOrder, a.added) <
+               std::tie(b.overScreen, b.sortingOrder, b.added);
+    });
+    auto firstOver =
+        std::partition_point(drawList.begin(), drawList.end(), [](const Drawn& d) { return !d.overScreen; });
+    return static_cast<size_t>(firstOver - drawList.begin());
 }
 
 } // namespace tf::engine

@@ -26,10 +26,19 @@ public:
     Event<Graphics&> onDrawScreen;
 
 private:
-    void DrawWorld(Graphics& graphics, Camera& camera, bool overScreen);
+    // A renderer's place in the frame: under or over the screen, then by sorting order, then in the
+    // order they were added.
+    struct Drawn {
+        bool overScreen;
+        int sortingOrder;
+        size_t added;
+        Renderer* renderer;
+    };
+    // The renderers that draw this frame, in drawing order; the index of the first over the screen.
+    size_t GatherDrawList();
 
     std::vector<Ref<Renderer>> renderers;
-    std::vector<Renderer*> drawList;
+    std::vector<Drawn> drawList; // kept to draw without allocating
     size_t pruneAt = 64;
 };
 
