@@ -39,7 +39,6 @@ protected:
     VisualsTestScene() {
         Singletons::ResetAllForTests();
         AudioConfig::GetCache().clear();
-        engine::Haptics::ResetForTests();
         engine::EngineConfig config;
         config.seed = 11;
         config.dataDir = folder.path;
@@ -72,7 +71,6 @@ protected:
         engine.reset();
         AudioConfig::GetCache().clear();
         Singletons::ResetAllForTests();
-        engine::Haptics::ResetForTests();
     }
 
     // An interface element of the canvas at a view point.
