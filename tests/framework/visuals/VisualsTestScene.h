@@ -38,7 +38,6 @@ protected:
 
     VisualsTestScene() {
         Singletons::ResetAllForTests();
-        AudioConfig::GetCache().clear();
         engine::EngineConfig config;
         config.seed = 11;
         config.dataDir = folder.path;
@@ -69,7 +68,6 @@ protected:
     }
     ~VisualsTestScene() override {
         engine.reset();
-        AudioConfig::GetCache().clear();
         Singletons::ResetAllForTests();
     }
 
