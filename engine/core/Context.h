@@ -138,8 +138,9 @@ private:
     [[noreturn]] static void Missing();
 
     EngineConfig config;
-    // One slot per type the program looks up; a handful in practice.
-    static constexpr size_t kSlots = 64;
+    // One slot per type the program looks up: the parts the frame loop provides and the state the
+    // engine owns (a few dozen).
+    static constexpr size_t kSlots = 128;
     std::array<void*, kSlots> services{};
 };
 
