@@ -6,7 +6,6 @@
 #include "engine/render/ScreenProjection.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace tf::engine {
 
@@ -40,18 +39,23 @@ void RenderSystem::Draw(Graphics& graphics) {
         drawList[i].renderer->Draw(graphics, view);
 }
 
+uint64_t RenderSystem::Place(const Renderer& renderer, size_t added) {
+    // The sorting order moved up by 2^31 compares as unsigned; 31 bits count far more renderers than
+    // a scene has.
+    uint64_t order = static_cast<uint32_t>(renderer.sortingOrder) ^ 0x80000000u;
+    return (renderer.overScreen ? kOverScreen : 0) | order << 31 | (added & 0x7FFFFFFFu);
+}
+
 size_t RenderSystem::GatherDrawList() {
     drawList.clear();
     for (size_t i = 0; i < renderers.size(); ++i)
         if (Renderer* r = renderers[i].Get(); r && r->IsActiveAndEnabled())
-            drawList.push_back({r->overScreen, r->sortingOrder, i, r});
-    // Every key differs, so this order is the stable one, without the buffer a stable sort takes.
-    std::sort(drawList.begin(), drawList.end(), [](const Drawn& a, const Drawn& b) {
-        return std::tie(a.overScreen, a.sortingOrder, a.added) <
-               std::tie(b.overScreen, b.sortingOrder, b.added);
-    });
-    auto firstOver =
-        std::partition_point(drawList.begin(), drawList.end(), [](const Drawn& d) { return !d.overScreen; });
+            drawList.push_back({Place(*r, i), r});
+    // Every place differs, so this order is the stable one, without the buffer a stable sort takes.
+    std::sort(drawList.begin(), drawList.end(),
+              [](const Drawn& a, const Drawn& b) { return a.place < b.place; });
+    auto firstOver = std::partition_point(drawList.begin(), drawList.end(),
+                                          [](const Drawn& d) { return (d.place & kOverScreen) == 0; });
     return static_cast<size_t>(firstOver - drawList.begin());
 }
 
