@@ -56,7 +56,7 @@ namespace tf::app {
 bool LockDataFolder(const engine::Engine& engine, std::optional<engine::DataFolderLock>& lock) {
     std::string error;
     auto refusal = engine::DataFolderLock::Refusal::Unusable;
-    lock = engine::DataFolderLock::Take(engine.DataPath(), error, &refusal);
+    lock = engine::DataFolderLock::Take(engine.DataPath(), kDataFolderLockName, error, &refusal);
     if (lock) return true;
     if (refusal == engine::DataFolderLock::Refusal::Unusable) {
         engine::Log::Error("The data folder cannot be used, nothing will be saved: {}", error);

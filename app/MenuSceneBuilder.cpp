@@ -78,9 +78,13 @@ void Settings(engine::Canvas& canvas, const PanelCaptions& captions) {
             Art::Get("gear_ticker"));
 }
 
+// The panel the menu opens for a picture, for the running engine.
+struct Opening {
+    std::string panel;
+};
+
 std::string& OpeningPanel() {
-    static std::string panel;
-    return panel;
+    return engine::Engine::Current().Owned<Opening>().panel;
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 
 namespace tf::engine {
 
-Context::Context(EngineConfig c) : config(std::move(c)), previous(current) {
+Context::Context(EngineConfig c) : config(std::move(c)) {
+    live.push_back(this);
     current = this;
 }
 
@@ -18,11 +19,15 @@ Context::~Context() {
 }
 
 void Context::MakeCurrent() {
+    if (current == this) return;
+    std::erase(live, this);
+    live.push_back(this);
     current = this;
 }
 
 void Context::StopBeingCurrent() {
-    if (current == this) current = previous;
+    std::erase(live, this);
+    current = live.empty() ? nullptr : live.back();
 }
 
 void Context::NoEngine() {

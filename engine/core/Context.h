@@ -43,8 +43,12 @@ public:
 class Context {
     // Declared first so it outlives the world, whose objects may still use it as they go.
     std::vector<std::shared_ptr<void>> owned;
-    // Read on every clock, input and tween query, so kept where the compiler can see it.
+    // Read on every clock, input and tween query, so kept where the compiler can see it; always the
+    // last of the live contexts.
     inline static Context* current = nullptr;
+    // Every context alive, the most recently current last: destroyed in any order, the one current
+    // before takes the place again and none that is gone.
+    inline static std::vector<Context*> live;
 
 public:
     Context(const Context&) = delete;
@@ -109,7 +113,8 @@ protected:
     ~Context();
 
     void MakeCurrent();
-    // Hands the current place back to the context that had it before, ahead of the teardown.
+    // Leaves the live contexts, ahead of the teardown; when it was current, the one current before it
+    // takes the place.
     void StopBeingCurrent();
     template <class T>
     void Provide(T& service) {
@@ -133,10 +138,10 @@ private:
     [[noreturn]] static void Missing();
 
     EngineConfig config;
-    // One slot per type the program looks up; a handful in practice.
-    static constexpr size_t kSlots = 64;
+    // One slot per type the program looks up: the parts the frame loop provides and the state the
+    // engine owns (a few dozen).
+    static constexpr size_t kSlots = 128;
     std::array<void*, kSlots> services{};
-    Context* previous = nullptr;
 };
 
 } // namespace tf::engine

@@ -3,6 +3,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Handle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -123,6 +124,14 @@ private:
         uint64_t nextId = 0;
         int depth = 0;
         bool dirty = false;
+        // An event that is added to but seldom raised would keep the handlers of every dead owner;
+        // they go whenever the list has doubled since the last time, so adding stays cheap.
+        size_t sweepAt = 16;
+
+        void DropDeadOwners() {
+            std::erase_if(slots, [](const Slot& s) { return s.owned && !s.owner; });
+            sweepAt = std::max<size_t>(16, 2 * slots.size());
+        }
 
         void Remove(uint64_t id) override {
             for (auto* list : {&slots, &pending})
@@ -146,8 +155,10 @@ private:
         }
     };
     Connection Insert(Handler handler, Object* owner, bool owned) {
-        uint64_t id = ++state->nextId;
-        auto& target = state->depth > 0 ? state->pending : state->slots;
+        State& s = *state;
+        uint64_t id = ++s.nextId;
+        if (s.depth == 0 && s.slots.size() >= s.sweepAt) s.DropDeadOwners();
+        auto& target = s.depth > 0 ? s.pending : s.slots;
         target.push_back({id, std::move(handler), Ref<Object>(owner), owned, false});
         return Connection(state, id);
     }

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/Context.h"
+
 namespace tf::engine {
 
 void Random::Seed(uint64_t seed) {
@@ -34,9 +36,14 @@ int Random::Range(int a, int b) {
     return static_cast<int>(a + static_cast<int64_t>(pick));
 }
 
+namespace {
+struct SharedRandom {
+    Random random;
+};
+} // namespace
+
 Random& Random::Shared() {
-    static Random shared;
-    return shared;
+    return Context::Current().Owned<SharedRandom>().random;
 }
 
 } // namespace tf::engine

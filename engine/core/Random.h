@@ -18,7 +18,7 @@ public:
     // Uniform in [a, b); a when b <= a.
     int Range(int a, int b);
 
-    // The game's shared generator.
+    // The game's shared generator: the running engine's, seeded from its configuration.
     static Random& Shared();
 
 private:

@@ -10,12 +10,15 @@ namespace tf::engine {
 
 namespace {
 
-// The cameras switched on, in the order they came on. Asked for by hits, floating texts and touches
-// many times a frame, so it is kept instead of searching the scene. Held by handle: a world torn down
-// without hooks leaves only empty entries.
+// The running engine's cameras switched on, in the order they came on. Asked for by hits, floating
+// texts and touches many times a frame, so it is kept instead of searching the scene. Held by handle:
+// a world torn down without hooks leaves only empty entries.
+struct LiveCameraList {
+    std::vector<Ref<Camera>> cameras;
+};
+
 std::vector<Ref<Camera>>& LiveCameras() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
+    return Context::Current().Owned<LiveCameraList>().cameras;
 }
 
 } // namespace

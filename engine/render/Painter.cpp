@@ -72,8 +72,11 @@ void Painter::BlendAt(int x, int y, Colours& colours, float coverage) {
           colours.At(x, y), c);
 }
 
-Painter::Painter(Picture& target)
-    : target(target), paints(!Context::HasCurrent() || Context::Current().Presents()) {}
+bool Painter::PaintsNow() {
+    return !Context::HasCurrent() || Context::Current().Presents();
+}
+
+Painter::Painter(Picture& target, bool paints) : target(target), paints(paints) {}
 
 void Painter::Clear(Color c) {
     if (!paints) return;

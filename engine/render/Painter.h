@@ -33,9 +33,12 @@ public:
         Color from, to;
     };
 
-    // In an engine whose frames nobody sees the painter leaves the picture transparent: its size is
-    // all that the rest of the run reads.
-    explicit Painter(Picture& target);
+    // Whether pictures are painted now: not in an engine whose frames nobody sees, where a picture's
+    // size is all that the rest of the run reads.
+    static bool PaintsNow();
+
+    // A painter that does not paint leaves the picture transparent.
+    explicit Painter(Picture& target, bool paints = PaintsNow());
 
     void Clear(Color c = Color::Clear());
     // Non-zero winding, so overlapping or self-touching outlines fill solid.

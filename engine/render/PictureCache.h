@@ -19,6 +19,8 @@ public:
     static PicturePtr GetOrCreate(const std::string& name, const Factory& paint);
 
 private:
+    static PicturePtr Find(const std::string& name, bool paints);
+
     struct Entry {
         PicturePtr picture;
         bool painted = true;

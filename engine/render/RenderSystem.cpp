@@ -26,21 +26,37 @@ size_t RenderSystem::RendererCount() const {
 
 void RenderSystem::Draw(Graphics& graphics) {
     Camera* camera = Camera::Main();
-    if (camera) DrawWorld(graphics, *camera, false);
+    if (!camera) {
+        onDrawScreen.Raise(graphics);
+        return;
+    }
+    size_t overScreen = GatherDrawList();
+    ScreenProjection view(*camera, graphics.Size());
+    for (size_t i = 0; i < overScreen; ++i)
+        drawList[i].renderer->Draw(graphics, view);
     onDrawScreen.Raise(graphics);
-    if (camera) DrawWorld(graphics, *camera, true);
+    for (size_t i = overScreen; i < drawList.size(); ++i)
+        drawList[i].renderer->Draw(graphics, view);
 }
 
-void RenderSystem::DrawWorld(Graphics& graphics, Camera& camera, bool overScreen) {
-    ScreenProjection view(camera, graphics.Size());
+uint64_t RenderSystem::Place(const Renderer& renderer, size_t added) {
+    // The sorting order moved up by 2^31 compares as unsigned; 31 bits count far more renderers than
+    // a scene has.
+    uint64_t order = static_cast<uint32_t>(renderer.sortingOrder) ^ 0x80000000u;
+    return (renderer.overScreen ? kOverScreen : 0) | order << 31 | (added & 0x7FFFFFFFu);
+}
+
+size_t RenderSystem::GatherDrawList() {
     drawList.clear();
-    for (auto& ref : renderers)
-        if (Renderer* r = ref.Get(); r && r->overScreen == overScreen && r->IsActiveAndEnabled())
-            drawList.push_back(r);
-    std::stable_sort(drawList.begin(), drawList.end(),
-                     [](Renderer* a, Renderer* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Renderer* r : drawList)
-        r->Draw(graphics, view);
+    for (size_t i = 0; i < renderers.size(); ++i)
+        if (Renderer* r = renderers[i].Get(); r && r->IsActiveAndEnabled())
+            drawList.push_back({Place(*r, i), r});
+    // Every place differs, so this order is the stable one, without the buffer a stable sort takes.
+    std::sort(drawList.begin(), drawList.end(),
+              [](const Drawn& a, const Drawn& b) { return a.place < b.place; });
+    auto firstOver = std::partition_point(drawList.begin(), drawList.end(),
+                                          [](const Drawn& d) { return (d.place & kOverScreen) == 0; });
+    return static_cast<size_t>(firstOver - drawList.begin());
 }
 
 } // namespace tf::engine

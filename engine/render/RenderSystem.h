@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tf::engine {
@@ -26,10 +27,19 @@ public:
     Event<Graphics&> onDrawScreen;
 
 private:
-    void DrawWorld(Graphics& graphics, Camera& camera, bool overScreen);
+    // A renderer's place in the frame as one number: under or over the screen, then by sorting
+    // order, then in the order they were added.
+    struct Drawn {
+        uint64_t place;
+        Renderer* renderer;
+    };
+    static uint64_t Place(const Renderer& renderer, size_t added);
+    static constexpr uint64_t kOverScreen = uint64_t{1} << 63;
+    // The renderers that draw this frame, in drawing order; the index of the first over the screen.
+    size_t GatherDrawList();
 
     std::vector<Ref<Renderer>> renderers;
-    std::vector<Renderer*> drawList;
+    std::vector<Drawn> drawList; // kept to draw without allocating
     size_t pruneAt = 64;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/sdk/Haptics.h"
 
+#include "engine/core/Context.h"
+
 #include <spdlog/spdlog.h>
 
 #include <array>
@@ -13,9 +15,9 @@ struct State {
     std::array<int, 3> counts{};
 };
 
+// The engine's: every run starts with haptics on and nothing delivered.
 State& Shared() {
-    static State state;
-    return state;
+    return Context::Current().Owned<State>();
 }
 
 const char* NameOf(HapticImpulse strength) {
@@ -55,10 +57,6 @@ int Haptics::PulseCount() {
     for (int c : Shared().counts)
         total += c;
     return total;
-}
-
-void Haptics::ResetForTests() {
-    Shared() = State{};
 }
 
 } // namespace tf::engine

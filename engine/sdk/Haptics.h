@@ -5,7 +5,8 @@ namespace tf::engine {
 enum class HapticImpulse { Light, Medium, Heavy };
 
 // The device's vibration motor. On the desktop a pulse is logged at debug level and counted, so
-// tests can assert what the player would have felt.
+// tests can assert what the player would have felt. The switch and the counts belong to the running
+// engine.
 class Haptics {
 public:
     static void Light() { Pulse(HapticImpulse::Light); }
@@ -18,11 +19,9 @@ public:
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 
-    // Pulses delivered since the last reset.
+    // Pulses delivered in the running engine.
     static int PulseCount(HapticImpulse strength);
     static int PulseCount();
-    // Counts to zero and haptics on again, as at start-up.
-    static void ResetForTests();
 };
 
 } // namespace tf::engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Context.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -180,7 +181,9 @@ std::optional<std::filesystem::path> DataFolder::KeepAside(const std::string& na
         return std::nullopt;
     }
     PruneKeptAside(Path(), prefix, aside);
-    if (!SyncFolder(Path(), error)) return std::nullopt;
+    // The rename is done either way: the file is out of the way, though a crash now might undo it.
+    if (std::string unsynced; !SyncFolder(Path(), unsynced))
+        Log::Warning("Kept {} aside as {}, not yet on disk: {}", name, aside.filename().string(), unsynced);
     return aside;
 }
 

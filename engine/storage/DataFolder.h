@@ -28,8 +28,9 @@ public:
     // True when the file is gone afterwards (also when it never existed).
     static bool Delete(const std::string& name, std::string& error);
     // Renames a file that could not be read to name + ".unreadable-<UTC time>", so that nothing
-    // written later replaces it; keeps the last KeptAsideCount of them. The new path, or empty with
-    // the reason in error.
+    // written later replaces it; keeps the last KeptAsideCount of them. The new path once renamed
+    // (a folder that cannot be flushed afterwards is only warned about), or empty with the reason in
+    // error.
     static std::optional<std::filesystem::path> KeepAside(const std::string& name, std::string& error);
 
     // The atomic write itself, for any path.

@@ -31,7 +31,8 @@ void WriteHolder(int fd) {
 
 } // namespace
 
-std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder, std::string& error,
+std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& folder,
+                                                   const std::string& fileName, std::string& error,
                                                    Refusal* refusal) {
     auto refuse = [refusal](Refusal why) {
         if (refusal) *refusal = why;
@@ -43,7 +44,7 @@ std::optional<DataFolderLock> DataFolderLock::Take(const std::filesystem::path& 
         error = "cannot create the data folder " + folder.string() + ": " + ec.message();
         return refuse(Refusal::Unusable);
     }
-    auto path = folder / FileName;
+    auto path = folder / fileName;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot open the lock file " + path.string() + ": " + std::strerror(errno);

@@ -1,5 +1,6 @@
 #include "engine/storage/DeviceId.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -27,11 +28,16 @@ std::string Generate() {
     return id;
 }
 
+// The identifiers the running engine has handed out.
+struct KnownIds {
+    std::map<std::string, std::string> byFolder;
+};
+
 } // namespace
 
 std::string DeviceId::Get() {
     // Remembered per data folder, so the answer holds even when the folder cannot be written.
-    static std::map<std::string, std::string> known;
+    auto& known = Context::Current().Owned<KnownIds>().byFolder;
     std::string folder = DataFolder::Path().string();
     if (auto it = known.find(folder); it != known.end()) return it->second;
 

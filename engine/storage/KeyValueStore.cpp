@@ -58,6 +58,8 @@ bool KeyValueStore::Flush() {
     // Text that is not valid UTF-8 is stored with replacement characters rather than lost.
     std::string text = nlohmann::json(entries).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string error;
+    // Gone since it was read (removed by hand): nothing is left to keep.
+    if (unreadableOnDisk && !DataFolder::Exists(FileName)) unreadableOnDisk = false;
     if (unreadableOnDisk) {
         // What could not be read may still be mended by hand: it is never written over.
         auto aside = DataFolder::KeepAside(FileName, error);

@@ -4,7 +4,12 @@
 
 namespace tf::engine {
 
-double FramePacer::Pace(double periodSeconds) {
+bool FramePacer::Sleep(Clock::time_point deadline) {
+    std::this_thread::sleep_until(deadline);
+    return true;
+}
+
+double FramePacer::Pace(double periodSeconds, Wait wait) {
     auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(periodSeconds));
     Clock::time_point now = Clock::now();
     if (last == Clock::time_point{}) {
@@ -16,7 +21,7 @@ double FramePacer::Pace(double periodSeconds) {
     // A frame or two late, the next ones skip their sleep until the clock is back on time; a stall
     // (a scene load, a debugger) starts counting again from now instead of racing to catch up.
     if (deadline + kStall < now) deadline = now;
-    std::this_thread::sleep_until(deadline);
+    if (!wait(deadline)) deadline = Clock::now();
     return Measure();
 }
 

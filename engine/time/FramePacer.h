@@ -13,8 +13,13 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds kStall{250};
 
-    // Sleeps until this frame's deadline; the seconds since the previous call.
-    double Pace(double periodSeconds);
+    // Waits until a deadline; false when something woke it sooner.
+    using Wait = bool (*)(Clock::time_point deadline);
+    static bool Sleep(Clock::time_point deadline);
+
+    // Waits until this frame's deadline; the seconds since the previous call. A wait that is woken
+    // early starts the frame at once, and the following deadlines count from it.
+    double Pace(double periodSeconds, Wait wait = Sleep);
     // The seconds since the previous call, without waiting (the display paces the frames).
     double Elapsed();
     // The seconds since the previous call, without counting this as one.

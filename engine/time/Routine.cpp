@@ -1,6 +1,7 @@
 #include "engine/time/Routine.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -10,10 +11,6 @@
 #include <utility>
 
 namespace tf::engine {
-
-namespace {
-RoutineScheduler* current = nullptr;
-}
 
 Wait WaitSeconds(float seconds) {
     return {Wait::Kind::GameSeconds, seconds, {}};
@@ -36,11 +33,12 @@ Wait WaitWhile(std::function<bool()> condition) {
 
 void Routine::promise_type::unhandled_exception() {
     // The routine ends here; its owner's object is named in the log.
-    ReportCallbackFailure("Routine", current ? current->resumingOwner.Get() : nullptr);
+    RoutineScheduler* s = RoutineScheduler::Current();
+    ReportCallbackFailure("Routine", s ? s->resumingOwner.Get() : nullptr);
 }
 
 std::suspend_always Routine::promise_type::await_transform(Wait w) {
-    RoutineScheduler* s = current;
+    RoutineScheduler* s = RoutineScheduler::Current();
     wait = std::move(w);
     suspendedFrame = s ? s->frameNow : 0;
     if (wait.kind == Wait::Kind::GameSeconds) waitUntil = (s ? s->gameTimeNow : 0) + wait.seconds;
@@ -56,20 +54,15 @@ void ChildAwaiter::await_suspend(Routine::Handle parent) noexcept {
     child.promise().wait = {};
 }
 
-RoutineScheduler::RoutineScheduler() {
-    current = this;
-}
-
 RoutineScheduler::~RoutineScheduler() {
     for (auto& e : entries)
         e.stopped = true;
     running = 0;
     Sweep();
-    if (current == this) current = nullptr;
 }
 
 RoutineScheduler* RoutineScheduler::Current() {
-    return current;
+    return Context::HasCurrent() ? Context::Current().Find<RoutineScheduler>() : nullptr;
 }
 
 Routine::Handle RoutineScheduler::Innermost(Routine::Handle h) {
@@ -80,7 +73,6 @@ Routine::Handle RoutineScheduler::Innermost(Routine::Handle h) {
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     if (!routine.Valid()) return {};
-    current = this;
     uint64_t id = ++nextId;
     entries.push_back({id, routine.Release(), Ref<Component>(owner), owner != nullptr, false});
     Resume(entries.size() - 1);
@@ -139,14 +131,12 @@ bool RoutineScheduler::Ready(Routine::promise_type& p, bool endOfFrame) const {
 }
 
 void RoutineScheduler::SetClock(double gameTime, double realTime, uint64_t frame) {
-    current = this;
     gameTimeNow = gameTime;
     realTimeNow = realTime;
     frameNow = frame;
 }
 
 void RoutineScheduler::RunReady(bool endOfFrame) {
-    current = this;
     // Wait conditions are game code too: what they stop is only marked until the walk is over.
     running++;
     for (size_t i = 0, n = entries.size(); i < n; ++i) {

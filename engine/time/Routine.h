@@ -103,7 +103,7 @@ inline auto Routine::promise_type::await_transform(Routine&& c) {
 // when that component's object is switched off or destroyed; ownerless routines run until they end.
 class RoutineScheduler final : public DeactivationListener {
 public:
-    RoutineScheduler();
+    RoutineScheduler() = default;
     ~RoutineScheduler();
 
     RoutineHandle Start(Routine routine, Component* owner);
@@ -120,6 +120,7 @@ public:
     void Tick();
     void TickEndOfFrame();
 
+    // The running engine's; nullptr without one.
     static RoutineScheduler* Current();
 
 private:

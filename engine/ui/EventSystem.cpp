@@ -13,9 +13,13 @@ namespace tf::engine {
 
 namespace {
 
+// The running engine's last event system to wake.
+struct Registration {
+    Ref<EventSystem> current;
+};
+
 Ref<EventSystem>& Registered() {
-    static Ref<EventSystem> current;
-    return current;
+    return Context::Current().Owned<Registration>().current;
 }
 
 // The object nearest to `from`, upwards, with a live handler of kind H.
@@ -53,8 +57,8 @@ bool Contains(const std::vector<GameObject*>& chain, GameObject* object) {
 } // namespace
 
 EventSystem* EventSystem::Current() {
-    if (EventSystem* current = Registered().Get()) return current;
     if (!Context::HasCurrent()) return nullptr;
+    if (EventSystem* current = Registered().Get()) return current;
     return Context::Current().world.FindObjectOfType<EventSystem>(true);
 }
 

@@ -71,12 +71,7 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     t.SetLocalPosition({written.x, written.y, t.LocalPosition().z});
 }
 
-Quad RectTransform::WorldCorners() {
-    // Where the element is on screen depends on every parent being where its anchors say, which the
-    // drawing would otherwise ensure only for the parents it draws (and never without a display).
-    for (RectTransform* parent = ParentRect(); parent; parent = parent->ParentRect())
-        parent->Sync();
-    Sync();
+Quad RectTransform::WorldCorners() const {
     Rect r = GetRect();
     const Transform& t = GetTransform();
     return {t.TransformPoint({r.x, r.y}).XY(), t.TransformPoint({r.x + r.width, r.y}).XY(),
@@ -84,7 +79,7 @@ Quad RectTransform::WorldCorners() {
             t.TransformPoint({r.x, r.y + r.height}).XY()};
 }
 
-Rect RectTransform::WorldRect() {
+Rect RectTransform::WorldRect() const {
     return Rect::Around(WorldCorners());
 }
 

@@ -30,17 +30,19 @@ public:
     void SetSize(Vec2 size);
     // In local units, relative to the pivot.
     Rect GetRect() const;
-    // Bottom left, bottom right, top right, top left, in view pixels.
-    Quad WorldCorners();
+    // Bottom left, bottom right, top right, top left, in view pixels, where the element stands: the
+    // interface follows a parent's new rectangle at the frame's refresh (UISystem::Refresh).
+    Quad WorldCorners() const;
     // The smallest upright rectangle around the corners, in view pixels.
-    Rect WorldRect();
+    Rect WorldRect() const;
 
     // Fills the parent's rectangle, inset by the given margins.
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
     // A fixed size at one anchor point of the parent (also the pivot), offset from it.
     void Place(Vec2 anchor, Vec2 size, Vec2 anchoredPosition = {});
 
-    // Follows the anchors after a change of the parent's rectangle; queries call it themselves.
+    // Follows the anchors after a change of the parent's rectangle; the interface's refresh calls it
+    // for every element once a frame, parents first.
     void Sync();
 
 private:

@@ -41,6 +41,16 @@ void Walk(GameObject& object, Branch branch, const Visit& visit) {
         Walk(t.GetChild(i)->GetGameObject(), branch, visit);
 }
 
+// Brings every element under object to its anchors, parents first, so that a rectangle is read
+// without going up its parents again.
+void SyncRects(GameObject& object) {
+    if (!object.ActiveSelf()) return;
+    if (auto* rect = RectTransform::Of(object)) rect->Sync();
+    const Transform& t = object.GetTransform();
+    for (size_t i = 0; i < t.ChildCount(); ++i)
+        SyncRects(t.GetChild(i)->GetGameObject());
+}
+
 // Whether a walk of the hierarchy meets a before b: parents before their children, earlier siblings
 // and everything under them before later ones.
 bool ComesBefore(const Transform* a, const Transform* b) {
@@ -101,6 +111,8 @@ void UISystem::Refresh() {
     });
     for (LayoutGroup* layout : activeLayouts)
         layout->Apply();
+    for (Canvas* canvas : roots)
+        SyncRects(canvas->GetGameObject());
 }
 
 void UISystem::Draw(Graphics& graphics) {

@@ -22,7 +22,8 @@ public:
     void Add(LayoutGroup& layout);
     // Root canvases in drawing order; valid until the next call.
     const std::vector<Canvas*>& RootCanvases();
-    // Fits the root canvases to the screen and lays out the layout groups, top down.
+    // Fits the root canvases to the screen, lays out the layout groups and brings every element to
+    // its anchors, top down: what the frame then draws and hits reads the rectangles as they stand.
     void Refresh();
     void Draw(Graphics& graphics);
     // The raycast targets under a view point, the front one first.

@@ -1,6 +1,7 @@
 #include "framework/audio/AudioConfig.h"
 
 #include "engine/audio/AudioClipLibrary.h"
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 
 namespace tf {
@@ -31,9 +32,14 @@ void AudioConfig::Initialize() {
     }
 }
 
+namespace {
+struct AudioLookup {
+    std::unordered_map<std::string, AudioMap> byId;
+};
+} // namespace
+
 std::unordered_map<std::string, AudioMap>& AudioConfig::GetCache() {
-    static std::unordered_map<std::string, AudioMap> cache;
-    return cache;
+    return engine::Context::Current().Owned<AudioLookup>().byId;
 }
 
 bool AudioConfig::ContainsAudio(const std::string& id) {

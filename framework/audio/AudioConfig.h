@@ -26,7 +26,7 @@ class AudioConfig : public StaticScriptable<AudioConfig>, public IRequiresInitSc
 public:
     std::vector<AudioMap> AudioClips;
 
-    // Adds this asset's ids to the lookup shared by the whole run; a later id replaces an earlier one.
+    // Adds this asset's ids to the lookup of the running engine; a later id replaces an earlier one.
     // An id left with no clip is logged and not added: there is nothing it could play.
     void Initialize() override;
 

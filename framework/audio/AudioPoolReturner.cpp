@@ -4,18 +4,13 @@
 
 namespace tf {
 
-engine::Ref<AudioController>& AudioPoolReturner::Controller() {
-    static engine::Ref<AudioController> controller;
-    return controller;
-}
-
 void AudioPoolReturner::Awake() {
-    Controller() = AudioController::Instance();
+    controller = AudioController::Instance();
 }
 
 void AudioPoolReturner::OnDisable() {
-    if (AudioController* controller = Controller().Get(); controller && audioClipPoolItem)
-        controller->ReturnToPool(audioClipPoolItem);
+    if (AudioController* alive = controller.Get(); alive && audioClipPoolItem)
+        alive->ReturnToPool(audioClipPoolItem);
 }
 
 } // namespace tf

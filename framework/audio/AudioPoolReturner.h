@@ -18,8 +18,8 @@ public:
     void OnDisable() override;
 
 private:
-    // Shared by every returner; a controller that is gone (its scene unloaded) takes nothing back.
-    static engine::Ref<AudioController>& Controller();
+    // A controller that is gone (its scene unloaded) takes nothing back.
+    engine::Ref<AudioController> controller;
 };
 
 } // namespace tf

@@ -1,10 +1,17 @@
 #include "framework/contextui/ContextUIConfig.h"
 
+#include "engine/core/Context.h"
+
 namespace tf {
 
+namespace {
+struct ContextUILookup {
+    std::unordered_map<std::string, ContextUIMap> byId;
+};
+} // namespace
+
 std::unordered_map<std::string, ContextUIMap>& ContextUIConfig::Lookup() {
-    static std::unordered_map<std::string, ContextUIMap> lookup;
-    return lookup;
+    return engine::Context::Current().Owned<ContextUILookup>().byId;
 }
 
 void ContextUIConfig::Initialize() {

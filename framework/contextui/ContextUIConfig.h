@@ -24,7 +24,7 @@ class ContextUIConfig : public StaticScriptable<ContextUIConfig>, public IRequir
 public:
     std::vector<ContextUIMap> map;
 
-    // Adds this asset's ids to the lookup shared by the whole run; a later id replaces an earlier one.
+    // Adds this asset's ids to the lookup of the running engine; a later id replaces an earlier one.
     void Initialize() override;
     // The entry for an id, or nullptr when the map does not list it.
     const ContextUIMap* GetContextUI(const std::string& id) const;

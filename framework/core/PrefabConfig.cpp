@@ -5,9 +5,14 @@
 
 namespace tf {
 
+namespace {
+struct PrefabLookup {
+    std::unordered_map<std::string, std::vector<std::string>> byId;
+};
+} // namespace
+
 std::unordered_map<std::string, std::vector<std::string>>& PrefabConfig::Lookup() {
-    static std::unordered_map<std::string, std::vector<std::string>> lookup;
-    return lookup;
+    return engine::Engine::Current().Owned<PrefabLookup>().byId;
 }
 
 void PrefabConfig::Initialize() {

@@ -26,7 +26,7 @@ class PrefabConfig : public StaticScriptable<PrefabConfig>, public IRequiresInit
 public:
     std::vector<PrefabMap> prefabs;
 
-    // Adds this asset's ids to the lookup shared by the whole run; a later id replaces an earlier one.
+    // Adds this asset's ids to the lookup of the running engine; a later id replaces an earlier one.
     void Initialize() override;
     // An engine template id for the game's id, or nothing (logged) when the id has no templates.
     std::optional<std::string> GetPrefab(const std::string& id) const;

@@ -7,9 +7,13 @@ namespace tf {
 using engine::Engine;
 
 namespace {
+// The running engine's one.
+struct Attached {
+    engine::Ref<SceneAttachment> instance;
+};
+
 engine::Ref<SceneAttachment>& Current() {
-    static engine::Ref<SceneAttachment> instance;
-    return instance;
+    return engine::Engine::Current().Owned<Attached>().instance;
 }
 } // namespace
 

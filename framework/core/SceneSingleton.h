@@ -14,11 +14,12 @@ template <class T>
 class SceneSingleton : public engine::Component {
 public:
     static T* Instance() {
+        if (!engine::Engine::HasCurrent()) return nullptr;
         auto& s = State();
         if (!s.instanceSet || !s.instance) {
             // Callers ask every frame whether an optional singleton exists; a miss searches again only
             // once a component of this kind has been made since.
-            if (!engine::Engine::HasCurrent() || s.missedAt == s.made) return nullptr;
+            if (s.missedAt == s.made) return nullptr;
             if (T* found = engine::Engine::Current().world.FindObjectOfType<T>(true))
                 static_cast<SceneSingleton*>(found)->InitialiseSingleton();
             else
@@ -26,7 +27,9 @@ public:
         }
         return s.instanceSet ? s.instance.Get() : nullptr;
     }
-    static bool HasInstance() { return State().instanceSet && State().instance; }
+    static bool HasInstance() {
+        return engine::Engine::HasCurrent() && State().instanceSet && State().instance;
+    }
 
     void Awake() final { InitialiseSingleton(); }
 
@@ -45,10 +48,8 @@ private:
         uint64_t made = 0; // components of this kind ever constructed
         uint64_t missedAt = ~uint64_t{0};
     };
-    static Shared& State() {
-        static Shared shared;
-        return shared;
-    }
+    // The running engine's, so each engine finds its own.
+    static Shared& State() { return engine::Engine::Current().Owned<Shared>(); }
 
     static void Forget() {
         auto& s = State();

@@ -15,6 +15,7 @@ class StaticScriptable : public ConfigAsset {
 public:
     // nullptr when no registry is loaded or it holds no T.
     static T* Instance() {
+        if (!engine::Engine::HasCurrent()) return nullptr;
         auto& s = State();
         // The cache lives exactly as long as its unload subscription, which also ends with the engine.
         if (!s.unloadConnection.IsConnected()) s.instance.reset();
@@ -37,10 +38,8 @@ private:
         std::shared_ptr<T> instance;
         engine::Connection unloadConnection;
     };
-    static Shared& State() {
-        static Shared shared;
-        return shared;
-    }
+    // The running engine's, so each engine finds its own.
+    static Shared& State() { return engine::Engine::Current().Owned<Shared>(); }
 };
 
 } // namespace tf

@@ -1,5 +1,6 @@
 #include "framework/core/UniqueID.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -9,14 +10,18 @@
 namespace tf {
 
 namespace {
+// The ids of the running engine's objects, and its own generator, so making objects does not shift
+// the game's random draws.
+struct IDs {
+    std::unordered_set<uint32_t> used;
+    engine::Random generator;
+};
+
 std::unordered_set<uint32_t>& UsedIDs() {
-    static std::unordered_set<uint32_t> used;
-    return used;
+    return engine::Context::Current().Owned<IDs>().used;
 }
-// Its own generator, so making objects does not shift the game's random draws.
 engine::Random& Generator() {
-    static engine::Random generator;
-    return generator;
+    return engine::Context::Current().Owned<IDs>().generator;
 }
 } // namespace
 

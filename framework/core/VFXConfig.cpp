@@ -9,9 +9,14 @@ namespace tf {
 using engine::GameObject;
 using engine::Ref;
 
+namespace {
+struct VFXLookup {
+    std::unordered_map<std::string, std::vector<std::string>> byId;
+};
+} // namespace
+
 std::unordered_map<std::string, std::vector<std::string>>& VFXConfig::Lookup() {
-    static std::unordered_map<std::string, std::vector<std::string>> lookup;
-    return lookup;
+    return engine::Engine::Current().Owned<VFXLookup>().byId;
 }
 
 void VFXConfig::Initialize() {

@@ -27,7 +27,7 @@ class VFXConfig : public StaticScriptable<VFXConfig>, public IRequiresInitScript
 public:
     std::vector<VFXMap> map;
 
-    // Adds this asset's ids to the lookup shared by the whole run; a later id replaces an earlier one.
+    // Adds this asset's ids to the lookup of the running engine; a later id replaces an earlier one.
     void Initialize() override;
     // A switched-off effect of the id moved to the position, or a new one; nullptr (logged) for an id
     // without templates.

@@ -1,5 +1,6 @@
 #include "framework/localization/LocalizationService.h"
 
+#include "engine/core/Context.h"
 #include "framework/data/DataLoader.h"
 #include "framework/localization/DeviceLanguage.h"
 #include "framework/save/Database.h"
@@ -15,7 +16,15 @@ LocalizationService::LanguagesSource& Languages() {
     return languages;
 }
 
+struct LanguageChange {
+    engine::Event<> event;
+};
+
 } // namespace
+
+engine::Event<>& LocalizationService::onLanguageChange() {
+    return engine::Context::Current().Owned<LanguageChange>().event;
+}
 
 void LocalizationService::Install(LanguagesSource languages) {
     Languages() = std::move(languages);
@@ -41,7 +50,7 @@ void LocalizationService::SetCurrentLanguage(const std::string& code) {
     Database::Instance().SetData(LanguageKey, code, true);
     // A loader made later reads the new language anyway.
     if (DataLoader::Exists()) DataLoader::Instance().ReloadLocalizationData();
-    onLanguageChange.Raise();
+    onLanguageChange().Raise();
 }
 
 } // namespace tf

@@ -22,7 +22,8 @@ public:
     using OnLanguageChange = std::function<void()>;
     using LanguagesSource = std::function<std::vector<LanguageDefinition>()>;
 
-    inline static engine::Event<> onLanguageChange;
+    // Raised when the player picks another language; the running engine's.
+    static engine::Event<>& onLanguageChange();
 
     // Takes the offered languages (the game configuration's list, asked for on every read) and makes
     // the data loader read the texts of CurrentLanguage.

@@ -11,7 +11,7 @@ namespace tf {
 void LocalizedLabel::Awake() {
     if (Key.empty()) return;
     Localize(Key);
-    languageChange = LocalizationService::onLanguageChange.Add([this] { Localize(Key); });
+    languageChange = LocalizationService::onLanguageChange().Add([this] { Localize(Key); });
 }
 
 void LocalizedLabel::Localize(std::string_view key) {

@@ -29,9 +29,14 @@ std::string Worded(const char* key, const char* english) {
 
 } // namespace
 
+namespace {
+struct ProgressResetEvent {
+    engine::Event<> event;
+};
+} // namespace
+
 engine::Event<>& SettingsPanel::onResetProgress() {
-    static engine::Event<> event;
-    return event;
+    return engine::Engine::Current().Owned<ProgressResetEvent>().event;
 }
 
 void SettingsPanel::InitPanel() {

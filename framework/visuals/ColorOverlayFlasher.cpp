@@ -1,5 +1,6 @@
 #include "framework/visuals/ColorOverlayFlasher.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,9 +15,13 @@ namespace {
 
 constexpr float kFlashSeconds = 0.5f;
 
+// The material the running engine's flashes start from.
+struct FlashMaterial {
+    engine::Material material{"flash"};
+};
+
 engine::Material& FlashMaterialTemplate() {
-    static engine::Material material{"flash"};
-    return material;
+    return engine::Context::Current().Owned<FlashMaterial>().material;
 }
 
 } // namespace

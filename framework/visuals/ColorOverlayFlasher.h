@@ -20,7 +20,7 @@ namespace tf {
 // the sprites afresh.
 class ColorOverlayFlasher : public engine::Component {
 public:
-    // The material the flashes copy; the game sets its configured one at start.
+    // The material the running engine's flashes copy; the game sets its configured one at start.
     static void SetFlashMaterial(engine::Material material);
 
     // From full overlay to none over the duration, starting over when a flash is under way.

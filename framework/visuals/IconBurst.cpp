@@ -35,10 +35,14 @@ std::optional<std::string> IconTemplate() {
     return std::nullopt;
 }
 
-// Its own draws, so that a burst leaves the game's random sequence alone.
+// Its own draws, so that a burst leaves the game's random sequence alone; each engine's start the
+// same.
+struct ScatterDraws {
+    engine::Random random;
+};
+
 engine::Random& Scatter() {
-    static engine::Random random;
-    return random;
+    return engine::Engine::Current().Owned<ScatterDraws>().random;
 }
 
 // A random point in the unit circle, made a unit vector (none when it is too short to point anywhere).

@@ -1,5 +1,6 @@
 #include "framework/visuals/Icons.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/render/PictureFile.h"
 #include "engine/storage/Resources.h"
@@ -18,9 +19,13 @@ struct IconLibrary : Singleton<IconLibrary> {
     std::unordered_map<std::string, engine::PicturePtr> icons;
 };
 
+// What the running engine draws for an icon without a file.
+struct InstalledFallback {
+    IconFallback fallback;
+};
+
 IconFallback& Fallback() {
-    static IconFallback fallback;
-    return fallback;
+    return engine::Context::Current().Owned<InstalledFallback>().fallback;
 }
 
 engine::PicturePtr LoadPng(const std::string& name) {

@@ -13,7 +13,7 @@ namespace tf::Utils {
 engine::PicturePtr GetIcon(const std::string& name);
 
 // The layer above paints its own icons (the framework knows none); nullptr for a name it does not
-// know. Setting it forgets the icons looked up so far.
+// know. Set for the running engine; setting it forgets the icons looked up so far.
 using IconFallback = std::function<engine::PicturePtr(const std::string& name)>;
 void SetIconFallback(IconFallback fallback);
 

@@ -1,3 +1,4 @@
+#include "app/GameServices.h"
 #include "engine/storage/DataFolderLock.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/save/NrbfStream.h"
@@ -73,7 +74,7 @@ TEST(GameProcessTest, ASecondGameOnTheSameFolderQuitsWithoutWriting) {
     WriteSave(folder, GoodSave);
     {
         std::string error;
-        auto held = engine::DataFolderLock::Take(folder, error);
+        auto held = engine::DataFolderLock::Take(folder, app::kDataFolderLockName, error);
         ASSERT_TRUE(held) << error;
         auto before = Contents(folder);
         GameRun second = RunGame(folder, "--scene Menu_Scene --frames 5");
@@ -98,7 +99,7 @@ TEST(GameProcessTest, TheFirstGameKeepsTheFolderUntilItEnds) {
     pid_t first = 0;
     ASSERT_EQ(posix_spawn(&first, TICKFORGE_EXECUTABLE, nullptr, nullptr, const_cast<char**>(argv), environ),
               0);
-    auto lockFile = folder / engine::DataFolderLock::FileName;
+    auto lockFile = folder / app::kDataFolderLockName;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (ReadFile(lockFile) != std::to_string(first) + "\n" && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -52,7 +52,6 @@ protected:
         if (game) game->RequestQuit();
         game.reset();
         testing::StartOverAsAFreshProcess();
-        engine::Haptics::ResetForTests();
         game = std::make_unique<engine::Engine>(
             std::make_unique<engine::HeadlessBackend>(),
             engine::EngineConfig{

@@ -83,7 +83,6 @@ TEST(MenuPictureTest, EachPanelNameOpensItsPanel) {
         engine.Step(40);
         ASSERT_TRUE(opened.count(panel));
         EXPECT_TRUE(opened.at(panel)());
-        SetOpeningPanel({});
     }
     Singletons::ResetAllForTests();
 }

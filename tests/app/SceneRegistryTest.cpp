@@ -36,13 +36,9 @@ nlohmann::json ShippedList(const std::string& asset, const std::string& list) {
 class SceneRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(TICKFORGE_TEST_RESOURCES); }
-    void TearDown() override {
-        game.reset();
-        AudioConfig::GetCache().clear();
-    }
+    void TearDown() override { game.reset(); }
     void Start(const fs::path& resources) {
         game.reset();
-        AudioConfig::GetCache().clear();
         engine = game.emplace(resources).engine.get();
     }
     // Checked in the frame the scene is built: some go on to another scene by themselves.

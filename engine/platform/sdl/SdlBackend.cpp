@@ -9,7 +9,9 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace tf::engine {
 
@@ -98,14 +100,27 @@ std::unique_ptr<AudioOutput> SdlBackend::OpenAudioOutput() {
     return SdlAudioOutput::Open();
 }
 
+namespace {
+
+// Sleeps until the deadline unless an event comes first, which stays queued for PollEvents: a slow
+// idle frame rate must not hold back the tap or the window coming back that ends it.
+bool WaitForEvent(FramePacer::Clock::time_point deadline) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - FramePacer::Clock::now());
+    if (left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) return false;
+    std::this_thread::sleep_until(deadline);
+    return true;
+}
+
+} // namespace
+
 double SdlBackend::NextFrameTime(Engine& engine) {
     if (options.fixedFrameTime > 0) return options.fixedFrameTime;
     // Hidden or in the background nobody sees the frames: a few a second keep the game going.
-    if (engine.IsPaused()) return pacer.Pace(1.0 / kIdleFrameRate);
+    if (engine.IsPaused()) return pacer.Pace(1.0 / kIdleFrameRate, WaitForEvent);
     int idle = engine.time.idleFrameRate;
     if (idle > 0 &&
         std::chrono::duration<double>(FramePacer::Clock::now() - lastInput).count() > kQuietSeconds)
-        return pacer.Pace(1.0 / idle);
+        return pacer.Pace(1.0 / idle, WaitForEvent);
     SDL_RendererInfo info{};
     bool vsynced = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     int target = engine.time.targetFrameRate;
@@ -122,6 +137,7 @@ double SdlBackend::NextFrameTime(Engine& engine) {
 void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
     switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        lastInput = FramePacer::Clock::now(); // the player is back: full speed at once
         engine.SetFocused(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -134,9 +150,11 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& e, Engine& engine) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
+        lastInput = FramePacer::Clock::now();
         engine.SetPaused(false);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        lastInput = FramePacer::Clock::now();
         UpdateView();
         break;
     default:

@@ -1,5 +1,7 @@
 #include "engine/sdk/Haptics.h"
 #include "engine/core/Log.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +9,11 @@ using namespace tf::engine;
 
 namespace {
 
+// Each test's engine starts the switch and the counts afresh.
 class HapticsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Haptics::ResetForTests();
-        Log::ClearCaptured();
-    }
-    void TearDown() override { Haptics::ResetForTests(); }
+    void SetUp() override { Log::ClearCaptured(); }
+    Engine engine{std::make_unique<HeadlessBackend>()};
 };
 
 TEST_F(HapticsTest, PulsesAreCountedByStrengthAndLogged) {

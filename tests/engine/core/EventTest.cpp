@@ -166,6 +166,29 @@ TEST(EventTest, HandlerWithAnOwnerIsDroppedOnceTheOwnerIsDestroyed) {
     }
 }
 
+// An event that is only added to never raises to find its dead owners: adding drops them, so what
+// their handlers hold is freed and the list does not grow with every owner that ever was.
+TEST(EventTest, AddingDropsTheHandlersOfDeadOwnersWithoutARaise) {
+    Event<> e;
+    auto held = std::make_shared<int>(0);
+    constexpr int kOwners = 100;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<Owner>> owners;
+        for (int i = 0; i < kOwners; ++i) {
+            owners.push_back(std::make_unique<Owner>());
+            e.Add(owners.back().get(), [held] {});
+        }
+        owners.clear();
+    }
+    for (int i = 0; i < kOwners; ++i)
+        e.Add([] {});
+    EXPECT_LE(held.use_count(), 1 + kOwners) << "only the newest owners' handlers may wait for a sweep";
+    for (int i = 0; i < 3 * kOwners; ++i)
+        e.Add([] {});
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(e.HandlerCount(), 4u * kOwners);
+}
+
 TEST(EventTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
     Log::ClearCaptured();
     Event<int> e;

@@ -404,4 +404,25 @@ TEST_F(SdlBackendTest, ParticlesBurstOnPlayFadeAfterTheirLifetimeAndClear) {
     EXPECT_EQ(heal->LiveParticles(), 0u);
 }
 
+// Idle frames come slowly, but an event (a tap, the window coming back) starts the next one at once
+// instead of at its deadline, and is still there for the frame to read.
+TEST(SdlBackendPacingTest, AnEventWakesAnIdleFrameBeforeItsDeadline) {
+    SdlBackendOptions options = SdlBackendOptions::Offscreen();
+    options.fixedFrameTime = 0;
+    auto made = SdlBackend::Create(options);
+    ASSERT_NE(made, nullptr);
+    SdlBackend* backend = made.get();
+    Engine engine(std::move(made));
+    engine.SetPaused(true);
+    const double period = 1.0 / SdlBackend::kIdleFrameRate;
+    backend->NextFrameTime(engine); // the pacing starts
+    EXPECT_GE(backend->NextFrameTime(engine), 0.9 * period) << "asleep while nothing happens";
+    SDL_Event woken{};
+    woken.type = SDL_USEREVENT;
+    ASSERT_EQ(SDL_PushEvent(&woken), 1);
+    EXPECT_LT(backend->NextFrameTime(engine), 0.5 * period);
+    EXPECT_TRUE(SDL_HasEvent(SDL_USEREVENT)) << "left for the frame's events";
+    SDL_FlushEvent(SDL_USEREVENT);
+}
+
 } // namespace

@@ -45,12 +45,18 @@ TEST(RenderSystemTest, RenderersOverTheScreenComeAfterTheInterfaceWhateverTheirO
     held->overScreen = true;
     held->sortingOrder = -5;
     GameObject::Create("board")->AddComponent<NamedRenderer>(drawn, "board")->sortingOrder = 10;
+    GameObject::Create("ground")->AddComponent<NamedRenderer>(drawn, "ground")->sortingOrder = -1;
+    // Equal orders draw in the order they were made.
+    GameObject::Create("pieces")->AddComponent<NamedRenderer>(drawn, "pieces")->sortingOrder = 10;
+    auto* glow = GameObject::Create("glow")->AddComponent<NamedRenderer>(drawn, "glow");
+    glow->overScreen = true;
+    glow->sortingOrder = -5;
     auto& system = engine.System<RenderSystem>();
     auto screen = system.onDrawScreen.Add([&](Graphics&) { drawn.push_back("interface"); });
     engine.Step();
     NullGraphics graphics;
     system.Draw(graphics);
-    EXPECT_EQ(drawn, (std::vector<std::string>{"board", "interface", "held"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"ground", "board", "pieces", "interface", "held", "glow"}));
 }
 
 TEST(RenderSystemTest, HeadlessRunsRenderersWithoutDisplayAndForgetsDestroyedOnes) {

@@ -84,6 +84,19 @@ TEST_F(KeyValueStoreTest, BrokenFileStartsEmptyIsReportedAndKeptAside) {
     }
 }
 
+// A broken file removed by hand before the first flush leaves nothing to keep aside: the store saves
+// as usual instead of failing at every flush.
+TEST_F(KeyValueStoreTest, BrokenFileRemovedBeforeTheFlushIsNoReasonNotToSave) {
+    engine.reset();
+    WriteRaw(KeyValueStore::FileName, "{\"a\":");
+    Start();
+    std::filesystem::remove(folder / KeyValueStore::FileName);
+    Store().SetString("b", "2");
+    EXPECT_TRUE(Store().Flush());
+    EXPECT_EQ(ReadRaw(KeyValueStore::FileName), R"({"b":"2"})");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "nothing kept aside";
+}
+
 TEST_F(KeyValueStoreTest, WriteTornByACrashLeavesTheLastFlush) {
     Store().SetString("state", "old");
     ASSERT_TRUE(Store().Flush());

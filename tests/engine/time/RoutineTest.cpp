@@ -84,6 +84,21 @@ TEST(RoutineWaitTest, WaitsResumeOnTheirClock) {
     }
 }
 
+// Another engine made and ended meanwhile (a test's, a simulated match's) leaves this one's waits on
+// its own clock.
+TEST_F(RoutineTest, WaitsKeepTheirClockAfterAnotherEngineEnded) {
+    engine.Step(10);
+    {
+        Engine other{std::make_unique<HeadlessBackend>()};
+        other.Step();
+    }
+    EXPECT_EQ(RoutineScheduler::Current(), &engine.routines);
+    int resumedAt = kNever;
+    engine.routines.Start(WaitThenMark(WaitSeconds(0.5f), &resumedAt), nullptr);
+    engine.Step(60);
+    EXPECT_EQ(resumedAt, 40);
+}
+
 TEST_F(RoutineTest, ConditionWaitsResumeAtTheFirstStepAfterTheChange) {
     for (bool until : {true, false}) {
         bool flag = !until;

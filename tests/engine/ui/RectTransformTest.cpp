@@ -63,14 +63,15 @@ TEST_F(RectTransformTest, ChildFollowsItsAnchorsWhenTheParentResizes) {
     child->Place({1, 1}, {40, 40}, {-10, -10});
     Vec2 corner = child->WorldRect().Max();
     parent->sizeDelta = {600, 400};
+    engine.Step(); // the frame's refresh brings the children along
     // 100 more units to the right of the parent's centre: 50 view pixels.
     EXPECT_NEAR(child->WorldRect().Max().x, corner.x + 50, 1e-3f);
     EXPECT_NEAR(child->WorldRect().Max().y, corner.y, 1e-3f);
     EXPECT_EQ(child->AnchoredPosition(), (Vec2{-10, -10}));
 }
 
-TEST_F(RectTransformTest, AGrandchildFollowsWhenOnlyItIsAsked) {
-    // Nothing is drawn, so only the query can bring the middle element to its anchors.
+TEST_F(RectTransformTest, AGrandchildFollowsByTheNextFrameWithoutADisplay) {
+    // Nothing is drawn: the frame's refresh alone brings the middle element to its anchors.
     auto* parent = Element("parent", {}, {400, 400});
     auto* middle = Element("middle", {}, {}, &parent->GetTransform());
     middle->Place({1, 1}, {100, 100}, {});
@@ -78,6 +79,7 @@ TEST_F(RectTransformTest, AGrandchildFollowsWhenOnlyItIsAsked) {
     child->Place({1, 1}, {20, 20}, {});
     Vec2 corner = child->WorldRect().Max();
     parent->sizeDelta = {600, 800};
+    engine.Step();
     EXPECT_NEAR(child->WorldRect().Max().x, corner.x + 50, 1e-3f);
     EXPECT_NEAR(child->WorldRect().Max().y, corner.y + 100, 1e-3f);
 }

@@ -34,12 +34,8 @@ protected:
                  engine::EngineConfig{
                      .seed = 7, .dataDir = FreshDataDir(), .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
         Singletons::ResetAllForTests();
-        AudioConfig::GetCache().clear();
     }
-    ~AudioTestScene() override {
-        AudioConfig::GetCache().clear();
-        Singletons::ResetAllForTests();
-    }
+    ~AudioTestScene() override { Singletons::ResetAllForTests(); }
 
     AudioController& StartScene(std::vector<AudioMap> sounds) {
         auto config = std::make_shared<AudioConfig>();

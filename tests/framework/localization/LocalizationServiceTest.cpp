@@ -90,7 +90,7 @@ TEST_F(LocalizationServiceTest, ChosenLanguageReloadsTheTextsAndSurvivesARestart
     DeviceLanguage::Override("English");
     EXPECT_EQ(DataLoader::Instance().GetLocalized("play"), "Play");
     int changes = 0;
-    tf::engine::ScopedConnection listening = LocalizationService::onLanguageChange.Add([&] {
+    tf::engine::ScopedConnection listening = LocalizationService::onLanguageChange().Add([&] {
         ++changes;
         // Listeners already read the new texts.
         EXPECT_EQ(DataLoader::Instance().GetLocalized("play"), "Jouer");

@@ -66,20 +66,20 @@ TEST_F(LocalizedLabelTest, MissingKeyKeepsTheDesignedText) {
 }
 
 TEST_F(LocalizedLabelTest, EmptyKeyIsNeverTouchedAndNeverListens) {
-    size_t listeners = LocalizationService::onLanguageChange.HandlerCount();
+    size_t listeners = LocalizationService::onLanguageChange().HandlerCount();
     Text* text = MakeLabel("");
-    EXPECT_EQ(LocalizationService::onLanguageChange.HandlerCount(), listeners);
+    EXPECT_EQ(LocalizationService::onLanguageChange().HandlerCount(), listeners);
     LocalizationService::SetCurrentLanguage("fr");
     EXPECT_EQ(text->text, "designed");
 }
 
 TEST_F(LocalizedLabelTest, DestroyedLabelStopsListening) {
-    size_t listeners = LocalizationService::onLanguageChange.HandlerCount();
+    size_t listeners = LocalizationService::onLanguageChange().HandlerCount();
     Text* text = MakeLabel("play");
-    EXPECT_EQ(LocalizationService::onLanguageChange.HandlerCount(), listeners + 1);
+    EXPECT_EQ(LocalizationService::onLanguageChange().HandlerCount(), listeners + 1);
     tf::engine::Destroy(&text->GetGameObject());
     engine->Step();
-    EXPECT_EQ(LocalizationService::onLanguageChange.HandlerCount(), listeners);
+    EXPECT_EQ(LocalizationService::onLanguageChange().HandlerCount(), listeners);
     LocalizationService::SetCurrentLanguage("fr"); // reaches no dead label
 }
 

@@ -32,7 +32,6 @@ protected:
                      .seed = 3, .dataDir = dataDir.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
         Singletons::ResetAllForTests();
         engine::Log::ClearCaptured();
-        engine::Haptics::ResetForTests();
         auto* cam = engine::GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
         cam->GetTransform().SetPosition({0, 0, -10});
@@ -40,10 +39,7 @@ protected:
         canvas = UIBuilder::RootCanvas();
         events = engine::EventSystem::Current();
     }
-    ~PanelTestScene() override {
-        Singletons::ResetAllForTests();
-        engine::Haptics::ResetForTests();
-    }
+    ~PanelTestScene() override { Singletons::ResetAllForTests(); }
 
     void Seconds(float s) { engine.Step(static_cast<int>(s * kFramesPerSecond + 0.5f)); }
 

@@ -100,7 +100,7 @@ TEST_F(IconBurstTest, EveryIconPopsAndGoesWithAPulseOnlyForSmallBurstsToATarget)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.count << " target " << c.target << " dies " << c.targetDies);
-        Haptics::ResetForTests();
+        int lightBefore = Haptics::PulseCount(HapticImpulse::Light), allBefore = Haptics::PulseCount();
         tf::engine::Transform& target = Element("Target", {400, 900});
         Ref<GameObject> targetObject = &target.GetGameObject();
         Utils::BurstIcons("sc_icon", kOrigin, &canvas->GetTransform(), c.target ? &target : nullptr, c.count,
@@ -109,8 +109,8 @@ TEST_F(IconBurstTest, EveryIconPopsAndGoesWithAPulseOnlyForSmallBurstsToATarget)
         EXPECT_EQ(Icons().size(), size_t(c.count));
         Seconds((c.count - 1) * 0.05f + 0.5f + 0.5f + 0.1f);
         EXPECT_TRUE(Icons().empty());
-        EXPECT_EQ(Haptics::PulseCount(HapticImpulse::Light), c.pulses);
-        EXPECT_EQ(Haptics::PulseCount(), c.pulses);
+        EXPECT_EQ(Haptics::PulseCount(HapticImpulse::Light) - lightBefore, c.pulses);
+        EXPECT_EQ(Haptics::PulseCount() - allBefore, c.pulses);
         EXPECT_EQ(PopsPlaying(), c.count);
         Seconds(10); // the pops end
         if (targetObject) tf::engine::Destroy(targetObject.Get());

@@ -38,8 +38,6 @@ protected:
 
     VisualsTestScene() {
         Singletons::ResetAllForTests();
-        AudioConfig::GetCache().clear();
-        engine::Haptics::ResetForTests();
         engine::EngineConfig config;
         config.seed = 11;
         config.dataDir = folder.path;
@@ -70,9 +68,7 @@ protected:
     }
     ~VisualsTestScene() override {
         engine.reset();
-        AudioConfig::GetCache().clear();
         Singletons::ResetAllForTests();
-        engine::Haptics::ResetForTests();
     }
 
     // An interface element of the canvas at a view point.

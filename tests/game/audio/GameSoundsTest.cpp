@@ -104,7 +104,6 @@ TEST_F(GameSoundsTest, ShippedAudioConfigCoversEverySoundTheGameRequests) {
     engine::Engine engine(std::make_unique<engine::HeadlessBackend>(),
                           engine::EngineConfig{.resourcesDir = TICKFORGE_TEST_RESOURCES});
     engine::Log::ClearCaptured();
-    AudioConfig::GetCache().clear();
     AudioConfig config;
     ASSERT_TRUE(LoadConfigAsset("AudioConfig", config));
     config.Initialize();
@@ -121,7 +120,6 @@ TEST_F(GameSoundsTest, ShippedAudioConfigCoversEverySoundTheGameRequests) {
     }
     EXPECT_NE(AudioConfig::GetAudio("menu_music")->audioClip[0],
               AudioConfig::GetAudio("combat_music")->audioClip[0]);
-    AudioConfig::GetCache().clear();
 }
 
 } // namespace

@@ -71,7 +71,6 @@ protected:
                  engine::EngineConfig{
                      .seed = 11, .dataDir = dataDir.path, .resourcesDir = TICKFORGE_TEST_RESOURCES}) {
         Singletons::ResetAllForTests();
-        engine::Haptics::ResetForTests();
         engine::Log::ClearCaptured();
 
         auto& config = GameConfig::Get();

@@ -37,10 +37,7 @@ protected:
     static constexpr int kKill = std::numeric_limits<int>::max();
     static constexpr int kTurns = 2;
 
-    OverlayTestScene() {
-        engine::Haptics::ResetForTests();
-        GameConfig::Get().TurnsPerArena = {kTurns};
-    }
+    OverlayTestScene() { GameConfig::Get().TurnsPerArena = {kTurns}; }
 
     void BuildMatchScene() {
         std::vector<const UnitData*> records;
