@@ -12,6 +12,7 @@
 #include "framework/core/PrefabConfig.h"
 #include "framework/core/ScriptableInstance.h"
 #include "framework/core/VFXConfig.h"
+#include "framework/dialog/DialogDataManager.h"
 #include "framework/iap/IAPConfig.h"
 #include "framework/services/InternetConnectivityCheck.h"
 #include "framework/services/NotificationsManager.h"
@@ -96,7 +97,7 @@ void SceneRegistry::RegisterScene(engine::SceneManager& scenes, const std::strin
 ScriptableInstance& SceneRegistry::Build() {
     std::vector<std::shared_ptr<ConfigAsset>> assets{
         Load<AudioConfig>("AudioConfig"), Load<PrefabConfig>("PrefabConfig"), Load<VFXConfig>("VFXConfig"),
-        Load<ContextUIConfig>("ContextUIConfig")};
+        Load<ContextUIConfig>("ContextUIConfig"), Load<DialogDataManager>("DialogDataManager")};
     auto* registry =
         engine::GameObject::Create("ScriptableInstance")->AddComponent<ScriptableInstance>(assets);
     engine::GameObject::Create("AudioController")->AddComponent<AudioController>();
@@ -127,6 +128,7 @@ std::vector<DataProblem> SceneRegistry::FindProblems() {
     Check<IAPConfig>("IAPConfig", problems, none);
     Check<ConnectivitySettings>("InternetConnectivityCheck", problems, none);
     Check<NotificationsSettings>("NotificationsManager", problems, none);
+    Check<DialogDataManager>("DialogDataManager", problems, none);
     return problems;
 }
 

@@ -149,11 +149,7 @@ TEST_F(SceneRegistryTest, TheShippedAssetsNameOnlySoundsAndTemplatesThatExist) {
     std::vector<std::string> problems;
     for (const DataProblem& problem : SceneRegistry::FindProblems())
         problems.push_back(problem.ToString());
-    // Still without a template: the tutorial finger.
-    const std::vector<std::string> known{
-        "config/PrefabConfig.json: /prefabs/6/prefabs/0: no template \"tutorial_finger\""};
-    for (const std::string& problem : problems)
-        EXPECT_NE(std::find(known.begin(), known.end(), problem), known.end()) << problem;
+    EXPECT_EQ(problems, std::vector<std::string>{}) << "every sound and template they name exists";
 }
 
 } // namespace
