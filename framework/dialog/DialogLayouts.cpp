@@ -18,8 +18,9 @@ namespace {
 constexpr Color kText = Color::Hex(0xE8ECF2);
 constexpr Color kGold = Color::Hex(0xF2C14E);
 constexpr Vec2 kBoxSize{1000, 380};
-constexpr Vec2 kPortraitSize{240, 240};
-constexpr float kTextWidth = kBoxSize.x - 340;
+constexpr Vec2 kPortraitSize{200, 200};
+constexpr float kPortraitInset = 30;
+constexpr float kTextWidth = kBoxSize.x - 2 * (kPortraitSize.x + kPortraitInset + 10);
 
 engine::Image* Portrait(engine::Transform& box, float anchorX, float x) {
     auto* portrait =
@@ -34,7 +35,7 @@ void TextColumn(DialogPanelController& panel, engine::Transform& box) {
     panel.Title = UIBuilder::Label("Title", box, {0.5f, 1}, {kTextWidth, 90}, {0, -30}, "", 56, kGold);
     panel.Title->bold = true;
     panel.Description =
-        UIBuilder::Label("Description", box, {0.5f, 0.5f}, {kTextWidth, 200}, {0, -25}, "", 40, kText);
+        UIBuilder::Label("Description", box, {0.5f, 0.5f}, {kTextWidth, 200}, {0, -25}, "", 38, kText);
     auto* hint = UIBuilder::Label("ContinueHint", box, {0.5f, 0}, {kTextWidth, 50}, {0, 14}, "", 30, kGold);
     hint->GetGameObject().AddComponent<LocalizedLabel>("UI.TapToContinue");
     hint->GetGameObject().AddComponent<Pulse>();
@@ -47,14 +48,14 @@ DialogPanelController* DialogLayouts::BuildDialogPanel(engine::Canvas& canvas) {
     auto* root = UIBuilder::Stretched("DialogPanel", canvas.GetTransform());
     auto* container = UIBuilder::Stretched("Container", root->GetTransform());
     auto* box = UIBuilder::Image(
-        "DialogContainer", container->GetTransform(), {0.5f, 0.5f}, kBoxSize, {0, 60}, Color::White(),
+        "DialogContainer", container->GetTransform(), {0.5f, 0.5f}, kBoxSize, {0, 130}, Color::White(),
         UIArt::Rounded(kBoxSize, 40, PanelLayouts::kCardFill.WithAlpha(0.94f), PanelLayouts::kCardRim, 6));
     box->raycastTarget = false;
     auto* panel = root->GetGameObject().AddComponent<DialogPanelController>();
     panel->Container = &container->GetGameObject();
     panel->DialogContainer = &box->GetGameObject();
     engine::Transform& at = box->GetTransform();
-    panel->Characters = {Portrait(at, 0, -80), Portrait(at, 1, 80)};
+    panel->Characters = {Portrait(at, 0, kPortraitInset), Portrait(at, 1, -kPortraitInset)};
     TextColumn(*panel, at);
     if (ScriptableInstance* registry = ScriptableInstance::Instance())
         panel->DialogDataManager = registry->GetScriptable<DialogDataManager>();

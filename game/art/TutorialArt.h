@@ -7,7 +7,7 @@ namespace tf {
 // The tutorial's pictures: the pointing glove and the portrait of the engineer who speaks the dialogs.
 class TutorialArt {
 public:
-    // Points up; the tip of the finger is at the top centre.
+    // Points up; the tip of the finger is at the top centre (the finger template turns it over).
     static engine::Picture Finger();
     static engine::Picture EngineerPortrait();
 };

@@ -13,7 +13,7 @@ void FingerTap::Update() {
     float phase = static_cast<float>(std::fmod(elapsed, Period) / Period);
     // Half a sine: a quick touch at the middle of each period, resting pulled back between.
     float pulled = 1 - std::sin(phase * std::numbers::pi_v<float>);
-    GetTransform().SetLocalPosition({0, -Distance * pulled, 0});
+    GetTransform().SetLocalPosition({0, Distance * pulled, 0});
 }
 
 } // namespace tf

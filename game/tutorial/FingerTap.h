@@ -4,8 +4,8 @@
 
 namespace tf {
 
-// Moves its object up to the point above it and back, over and over, in real time, like a finger
-// that taps there. The object's local position is its farthest point from the tap.
+// Lifts its object above its parent's point and lowers it onto it, over and over, in real time, like a
+// finger that taps there.
 class FingerTap : public engine::Component {
 public:
     float Period = 0.9f; // seconds from one tap to the next

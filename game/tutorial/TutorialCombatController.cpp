@@ -160,8 +160,8 @@ engine::Routine TutorialCombatController::ProcessTurn(std::vector<std::string> g
         ShowReady(true);
         if (button && button->Button && PrefabConfig::Instance())
             if (auto id = PrefabConfig::Instance()->GetPrefab(TutorialTemplates::FingerId))
-                finger =
-                    engine::Engine::Current().templates.Instantiate(*id, &button->Button->GetTransform());
+                if ((finger = engine::Engine::Current().templates.Instantiate(*id)))
+                    TutorialTemplates::PutFinger(*finger, button->Button->GetTransform(), engine::Vec2{});
 
         co_await engine::WaitWhile([this] { return isPlayerTurn && !IsCombatActive(); });
         ClearFinger();

@@ -61,10 +61,7 @@ void TutorialMenuController::SetupBasicTutorial() {
 }
 
 void TutorialMenuController::PutFinger(engine::Transform* target, std::optional<engine::Vec2> at) {
-    if (!finger || !target) return;
-    engine::Transform& t = finger->GetTransform();
-    t.SetParent(target, false);
-    if (at) t.SetLocalPosition({at->x, at->y, 0});
+    if (finger && target) TutorialTemplates::PutFinger(*finger, *target, at);
 }
 
 engine::Routine TutorialMenuController::UpgradeAndFight() {

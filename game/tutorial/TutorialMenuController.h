@@ -33,7 +33,7 @@ public:
 
 private:
     engine::Routine UpgradeAndFight();
-    // Makes the finger a child of the target, placed at the local point when one is given.
+    // Points the finger at the target, shifted by `at` from its middle when given.
     void PutFinger(engine::Transform* target, std::optional<engine::Vec2> at);
 
     engine::Ref<engine::GameObject> finger;

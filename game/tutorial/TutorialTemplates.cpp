@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialTemplates.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/art/Art.h"
@@ -10,9 +11,9 @@ namespace tf {
 
 namespace {
 
-constexpr engine::Vec2 kHandSize{110, 151};
+constexpr engine::Vec2 kHandSize{130, 179};
 
-// The root marks the point; the hand hangs below it with its fingertip there, and taps.
+// The root marks the point; the hand stands above it, upside down, its fingertip there, and taps.
 engine::GameObject* MakeFinger() {
     auto* root = engine::GameObject::Create(TutorialTemplates::FingerId);
     root->AddComponent<engine::RectTransform>()->sizeDelta = {0, 0};
@@ -20,6 +21,7 @@ engine::GameObject* MakeFinger() {
     auto* rect = hand->AddComponent<engine::RectTransform>();
     rect->sizeDelta = kHandSize;
     rect->pivot = {0.5f, 1};
+    hand->GetTransform().SetLocalEulerAngles({0, 0, 180});
     auto* image = hand->AddComponent<engine::Image>();
     image->sprite = Art::Get("tutorial_finger");
     image->preserveAspect = true;
@@ -32,6 +34,17 @@ engine::GameObject* MakeFinger() {
 
 void TutorialTemplates::Register(engine::Templates& templates) {
     templates.Register(FingerId, MakeFinger);
+}
+
+void TutorialTemplates::PutFinger(engine::GameObject& finger, engine::Transform& target,
+                                  std::optional<engine::Vec2> at) {
+    engine::Transform& t = finger.GetTransform();
+    t.SetParent(&target, false);
+    if (!at) return;
+    // An element's local origin is its pivot, which need not be its middle.
+    auto* rect = engine::RectTransform::Of(target.GetGameObject());
+    engine::Vec2 middle = rect ? rect->GetRect().Center() : engine::Vec2{};
+    t.SetLocalPosition({middle.x + at->x, middle.y + at->y, 0});
 }
 
 } // namespace tf
