@@ -28,6 +28,7 @@ float ScreenWidth() {
 } // namespace
 
 void DialogPanelController::AwakeSingleton() {
+    if (DialogContainer) boxHome = DialogContainer->GetTransform().LocalPosition();
     if (Container) {
         ContainerCanvas = Container->GetComponent<engine::CanvasGroup>();
         if (!ContainerCanvas) ContainerCanvas = Container->AddComponent<engine::CanvasGroup>();
@@ -36,8 +37,15 @@ void DialogPanelController::AwakeSingleton() {
 }
 
 void DialogPanelController::OnDestroy() {
-    if (Container) Tween::KillTarget(Container);
-    if (DialogContainer) Tween::KillTarget(DialogContainer);
+    StopMoving();
+}
+
+// A close may cut the opening short, and an opening the close: the box goes back to its place.
+void DialogPanelController::StopMoving() {
+    for (engine::TweenHandle tween : tweens)
+        tween.Kill();
+    tweens.clear();
+    if (DialogContainer) DialogContainer->GetTransform().SetLocalPosition(boxHome);
 }
 
 void DialogPanelController::Play(const std::string& id, bool rangePitch) {
@@ -62,32 +70,35 @@ void DialogPanelController::PlayDialog(const std::string& id) {
     characterTimer = characterSFXTimer = 0;
     FillPage();
 
+    StopMoving();
     SetAlpha(0);
     if (Container) Container->SetActive(true);
     isAnimating = true;
     isDialogActive = true;
     Ref<DialogPanelController> self(this);
-    Tween::Value(0.0f, 1.0f, kOpenSeconds,
-                 [self](float a) {
-                     if (self) self->SetAlpha(a);
-                 })
-        .SetTarget(Container)
-        .SetRealTime()
-        .SetDelay(kSmallestDelay)
-        .OnStart([self] {
-            if (!self) return;
-            Ref<engine::GameObject> box = self->DialogContainer;
-            if (!box) {
-                self->isAnimating = false;
-                return;
-            }
-            engine::Transform& t = box->GetTransform();
-            engine::Vec3 home = t.Position();
-            t.SetPosition(home - engine::Vec3{ScreenWidth(), 0, 0});
+    auto fade = [self](float a) {
+        if (self) self->SetAlpha(a);
+    };
+    auto slide = [self] {
+        if (!self) return;
+        Ref<engine::GameObject> box = self->DialogContainer;
+        if (!box) {
+            self->isAnimating = false;
+            return;
+        }
+        engine::Transform& t = box->GetTransform();
+        engine::Vec3 home = t.Position();
+        t.SetPosition(home - engine::Vec3{ScreenWidth(), 0, 0});
+        self->tweens.push_back(
             Tween::Move(box, home, kOpenSeconds).SetEase(Ease::OutBack).SetRealTime().OnComplete([self] {
                 if (self) self->isAnimating = false;
-            });
-        });
+            }));
+    };
+    tweens.push_back(Tween::Value(0.0f, 1.0f, kOpenSeconds, fade)
+                         .SetTarget(Container)
+                         .SetRealTime()
+                         .SetDelay(kSmallestDelay)
+                         .OnStart(slide));
 }
 
 void DialogPanelController::FillPage() {
@@ -158,6 +169,7 @@ void DialogPanelController::Close(bool animate) {
         currentDialog = nullptr;
         isDialogActive = false;
     }
+    StopMoving();
     isAnimating = true;
     if (!animate || !Container) {
         if (Container) Container->SetActive(false);
@@ -165,27 +177,21 @@ void DialogPanelController::Close(bool animate) {
         return;
     }
     Ref<DialogPanelController> self(this);
-    Tween::Value(1.0f, 0.0f, kCloseSeconds,
-                 [self](float a) {
-                     if (self) self->SetAlpha(a);
-                 })
-        .SetTarget(Container)
-        .SetRealTime()
-        .OnComplete([self] {
+    auto fade = [self](float a) {
+        if (self) self->SetAlpha(a);
+    };
+    tweens.push_back(
+        Tween::Value(1.0f, 0.0f, kCloseSeconds, fade).SetTarget(Container).SetRealTime().OnComplete([self] {
             if (!self) return;
             if (self->Container) self->Container->SetActive(false);
+            self->StopMoving();
             self->isAnimating = false;
-        });
+        }));
     if (!DialogContainer) return;
-    engine::Transform& t = DialogContainer->GetTransform();
-    engine::Vec3 home = t.Position();
-    Ref<engine::GameObject> box = DialogContainer;
-    Tween::Move(box, home - engine::Vec3{ScreenWidth(), 0, 0}, kCloseSeconds)
-        .SetEase(Ease::InBack)
-        .SetRealTime()
-        .OnComplete([box, home] {
-            if (box) box->GetTransform().SetPosition(home);
-        });
+    engine::Vec3 home = DialogContainer->GetTransform().Position();
+    tweens.push_back(Tween::Move(DialogContainer, home - engine::Vec3{ScreenWidth(), 0, 0}, kCloseSeconds)
+                         .SetEase(Ease::InBack)
+                         .SetRealTime());
 }
 
 } // namespace tf

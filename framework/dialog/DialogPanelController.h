@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tf {
 
@@ -55,6 +57,7 @@ private:
     void FillPage();
     void Reveal(int count);
     void SetAlpha(float alpha);
+    void StopMoving();
     static void Play(const std::string& id, bool rangePitch);
 
     engine::Ref<engine::CanvasGroup> ContainerCanvas;
@@ -66,6 +69,8 @@ private:
     int visibleCharacterCount = 0;
     bool isAnimating = false;
     bool isDialogActive = false;
+    engine::Vec3 boxHome;
+    std::vector<engine::TweenHandle> tweens;
 };
 
 } // namespace tf

@@ -52,6 +52,8 @@ bool CameraHighlightController::HasBlocker(const void* token) const {
 }
 
 bool CameraHighlightController::IsDialogShowing() const {
+    // A dialog box built after this controller is found on the first question.
+    if (!DialogPanelController) DialogPanelController = DialogPanelController::Instance();
     return DialogPanelController && DialogPanelController->IsActive();
 }
 

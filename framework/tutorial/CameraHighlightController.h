@@ -67,7 +67,7 @@ private:
     std::vector<engine::Ref<HighlightableObject>> queueHighlightable;
     engine::RoutineHandle highlightRoutine;
     float scaleZoomTime = 1;
-    engine::Ref<tf::DialogPanelController> DialogPanelController;
+    mutable engine::Ref<tf::DialogPanelController> DialogPanelController;
     std::vector<engine::TweenHandle> tweens;
 };
 
