@@ -78,6 +78,8 @@ TEST_F(TutorialMenuRunTest, TheFingerFollowsTheSixStepsAndStaysOnBattle) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->CurrentDialog(), nullptr);
     EXPECT_EQ(dialog->CurrentDialog()->Id, "dialog_unit_collection");
+    engine::NullAudioOutput& sound = testing::NullOutput(engine);
+    EXPECT_GT(sound.StartCount("blip_1") + sound.StartCount("blip_2"), 0) << "the text types with its sound";
     ASSERT_EQ(Tutorial()->Step(), 1);
     EXPECT_EQ(FingerOn(), NavButton(NavBarButtonType::Units));
     EXPECT_TRUE(Tutorial()->Finger()->ActiveInHierarchy());
