@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
-#include "framework/core/PrefabConfig.h"
 #include "framework/dialog/DialogPanelController.h"
 #include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
@@ -158,10 +157,8 @@ engine::Routine TutorialCombatController::ProcessTurn(std::vector<std::string> g
         waitingForGear = false;
         UpdateDirectionalArrow(nullptr, {});
         ShowReady(true);
-        if (button && button->Button && PrefabConfig::Instance())
-            if (auto id = PrefabConfig::Instance()->GetPrefab(TutorialTemplates::FingerId))
-                if ((finger = engine::Engine::Current().templates.Instantiate(*id)))
-                    TutorialTemplates::PutFinger(*finger, button->Button->GetTransform(), engine::Vec2{});
+        if (button && button->Button && (finger = TutorialTemplates::MakeFinger()))
+            TutorialTemplates::PutFinger(*finger, button->Button->GetTransform(), engine::Vec2{});
 
         co_await engine::WaitWhile([this] { return isPlayerTurn && !IsCombatActive(); });
         ClearFinger();

@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/PrefabConfig.h"
 #include "framework/dialog/DialogPanelController.h"
 #include "game/arena/ArenaController.h"
 #include "game/arena/ArenaPanel.h"
@@ -52,12 +51,9 @@ void TutorialMenuController::Start() {
 
 void TutorialMenuController::SetupBasicTutorial() {
     UnitListPanel* list = UnitListPanel::Instance();
-    PrefabConfig* prefabs = PrefabConfig::Instance();
-    if (!list || !prefabs) return;
-    auto id = prefabs->GetPrefab(TutorialTemplates::FingerId);
-    if (!id) return;
-    finger = engine::Engine::Current().templates.Instantiate(*id, list->GetTransform().Parent());
-    if (finger) StartRoutine(UpgradeAndFight());
+    if (!list || !list->GetTransform().Parent() || !(finger = TutorialTemplates::MakeFinger())) return;
+    finger->GetTransform().SetParent(list->GetTransform().Parent(), false);
+    StartRoutine(UpgradeAndFight());
 }
 
 void TutorialMenuController::PutFinger(engine::Transform* target, std::optional<engine::Vec2> at) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/core/PrefabConfig.h"
 #include "game/art/Art.h"
 #include "game/tutorial/FingerTap.h"
 
@@ -14,7 +16,7 @@ namespace {
 constexpr engine::Vec2 kHandSize{130, 179};
 
 // The root marks the point; the hand stands above it, upside down, its fingertip there, and taps.
-engine::GameObject* MakeFinger() {
+engine::GameObject* BuildFinger() {
     auto* root = engine::GameObject::Create(TutorialTemplates::FingerId);
     root->AddComponent<engine::RectTransform>()->sizeDelta = {0, 0};
     auto* hand = engine::GameObject::Create("Hand", &root->GetTransform());
@@ -33,7 +35,13 @@ engine::GameObject* MakeFinger() {
 } // namespace
 
 void TutorialTemplates::Register(engine::Templates& templates) {
-    templates.Register(FingerId, MakeFinger);
+    templates.Register(FingerId, BuildFinger);
+}
+
+engine::GameObject* TutorialTemplates::MakeFinger() {
+    PrefabConfig* prefabs = PrefabConfig::Instance();
+    std::optional<std::string> id = prefabs ? prefabs->GetPrefab(FingerId) : std::nullopt;
+    return id ? engine::Engine::Current().templates.Instantiate(*id) : nullptr;
 }
 
 void TutorialTemplates::PutFinger(engine::GameObject& finger, engine::Transform& target,

@@ -19,6 +19,9 @@ public:
     static constexpr const char* FingerId = "tutorial_finger";
 
     static void Register(engine::Templates& templates);
+    // A finger from the template the template map names for the tutorial finger; nullptr (logged)
+    // when it names none.
+    static engine::GameObject* MakeFinger();
     // Makes the finger a child of the target pointing at the middle of the target's rectangle, shifted
     // by `at`; without `at` its local position stays as it was.
     static void PutFinger(engine::GameObject& finger, engine::Transform& target,
