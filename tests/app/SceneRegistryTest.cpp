@@ -120,6 +120,11 @@ TEST_F(SceneRegistryTest, ABrokenAssetIsReportedWithItsFileAndPathAndTheSceneSti
          [](nlohmann::json& j) { j["CheckPeriod"] = "often"; }, "config/InternetConnectivityCheck.json:"},
         {"a service's settings missing", "NotificationsManager", nullptr,
          "config/NotificationsManager.json: the asset is missing"},
+        {"missing dialogs", "DialogDataManager", nullptr,
+         "config/DialogDataManager.json: the asset is missing"},
+        {"unknown dialog text", "DialogDataManager",
+         [](nlohmann::json& j) { j["DialogDatas"][1]["Texts"][0]["Title"] = "no_such_title"; },
+         "config/DialogDataManager.json: /DialogDatas/1/Texts/0/Title: no text \"no_such_title\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
