@@ -82,7 +82,7 @@ TEST(AutoplayTest, AFreshSavesFirstMatchIsPlayedAsTheTutorialGuides) {
             EXPECT_EQ(line["turns_per_round"], 3);
         }
         if (line["ev"] == "round_start") round = line["round"];
-        if (round > 2 || line["side"] != "player") continue;
+        if (round < 1 || round > 2 || line.value("side", "") != "player") continue;
         if (line["ev"] == "gear_bought") bought[round - 1].push_back(line["id"]);
         if (line["ev"] == "gear_merged" && round == 2 && bought[1].size() == 3) merged = true;
     }

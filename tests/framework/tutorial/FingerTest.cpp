@@ -65,6 +65,7 @@ TEST_F(FingerTest, AButtonActivatorShowsItsFingerWhileTheButtonWorksAndCompletes
     engine::Ref<engine::GameObject> finger = MakeFinger("upgrade");
     auto* button = engine::GameObject::Create("button")->AddComponent<engine::Button>();
     auto* activator = engine::GameObject::Create("activator")->AddComponent<FingerButtonActivator>();
+    engine::Ref<FingerButtonActivator> held(activator);
     activator->fingerEventId = "upgrade";
     activator->TargetFinger = finger;
     activator->DeactivateWhenClicked = button;
@@ -84,9 +85,8 @@ TEST_F(FingerTest, AButtonActivatorShowsItsFingerWhileTheButtonWorksAndCompletes
     button->onClick.Raise();
     engine->Step(2);
     EXPECT_FALSE(finger) << "completed by the second click";
-    engine::Ref<FingerActivator> gone(activator);
     engine->Step(2);
-    EXPECT_FALSE(gone) << "the activator goes after its finger";
+    EXPECT_FALSE(held) << "the activator goes after its finger";
 }
 
 } // namespace
