@@ -11,10 +11,11 @@
 #include "engine/storage/ScratchFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/dialog/DialogPanelController.h"
 #include "framework/save/PlayerData.h"
+#include "framework/tutorial/CameraHighlightController.h"
 #include "framework/ui/ConfirmationPanel.h"
 #include "game/arena/ArenaController.h"
-#include "game/combat/CameraHighlightLink.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/config/GameData.h"
 #include "game/config/GearData.h"
@@ -32,6 +33,7 @@
 #include "game/overlays/MatchOverlays.h"
 #include "game/results/DefeatScreen.h"
 #include "game/results/VictoryScreen.h"
+#include "game/tutorial/TutorialCombatController.h"
 
 #include <array>
 #include <chrono>
@@ -121,7 +123,7 @@ bool Autoplay::Busy() {
 
 // A notice about the save covers the board: read it first.
 void Autoplay::Play() {
-    if (!Busy() && !DismissNotice()) Decide();
+    if (!Busy() && !DismissNotice() && !ReadDialog()) Decide();
 }
 
 bool Autoplay::ToNextMatch(bool last) {
@@ -130,7 +132,7 @@ bool Autoplay::ToNextMatch(bool last) {
     if (scene == kMenuScene) {
         reachedMenu = true;
         if (last) return true;
-        DismissNotice() || UpgradeUnits() || StartBattle();
+        DismissNotice() || ReadDialog() || UpgradeUnits() || StartBattle();
         return false;
     }
     if (reachedMenu) return scene == kCombatScene;
@@ -141,6 +143,17 @@ bool Autoplay::ToNextMatch(bool last) {
 bool Autoplay::DismissNotice() {
     ConfirmationPanel* notice = ConfirmationPanel::Instance();
     return notice && notice->IsOpen() && TapButton(notice->ConfirmationButton.Get());
+}
+
+// A dialog that has come to rest: a tap shows its page whole, the next turns it.
+bool Autoplay::ReadDialog() {
+    DialogPanelController* dialog = DialogPanelController::Instance();
+    if (!dialog || !dialog->CurrentDialog() || dialog->IsAnimating() || !dialog->DialogContainer)
+        return false;
+    auto* rect = engine::RectTransform::Of(*dialog->DialogContainer);
+    if (!rect) return false;
+    Tap(rect->WorldRect().Center());
+    return true;
 }
 
 bool Autoplay::ContinueFromResult() {
@@ -202,12 +215,13 @@ bool Autoplay::Decide() {
     PlayerBoardInputController* input = PlayerBoardInputController::Instance();
     GearChoiceController* choice = GearChoiceController::Instance();
     if (match.TurnActiveUser != User::Player || !scene || scene->CombatActive ||
-        CameraHighlightLink::IsBlocked())
+        CameraHighlightController::IsSceneBlocked())
         return false;
     if (!input || !input->IsInputAvailable() || !input->UserBoardController || !choice || !choice->Container)
         return false;
     if (std::fabs(choice->Container->GetTransform().LocalPosition().y) > 1e-3f)
         return false; // still sliding in
+    if (FollowTutorial()) return true;
     if (!readyButton) readyButton = engine.world.FindObjectOfType<ReadyButtonController>();
     if (!readyButton || !readyButton->Button || !readyButton->Button->GetGameObject().ActiveInHierarchy())
         return false;
@@ -222,6 +236,16 @@ bool Autoplay::Decide() {
         return true;
     }
     return PressReady();
+}
+
+// A guided turn's gear goes to its cell, from the holder or from wherever it was put.
+bool Autoplay::FollowTutorial() {
+    if (!tutorial) tutorial = engine.world.FindObjectOfType<TutorialCombatController>();
+    GearController* gear = tutorial ? tutorial->ScriptedGear() : nullptr;
+    if (!gear) return false;
+    UserBoardController& board = *PlayerBoardInputController::Instance()->UserBoardController;
+    Drag(ScreenOf(gear->GetTransform().Position()), ScreenOf(board.GetWorldPosition(tutorial->TargetCell())));
+    return true;
 }
 
 bool Autoplay::BuyFromHolder() {

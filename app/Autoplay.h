@@ -16,7 +16,8 @@
 
 namespace tf {
 class ReadyButtonController;
-}
+class TutorialCombatController;
+} // namespace tf
 
 namespace tf::engine {
 class Button;
@@ -29,14 +30,15 @@ namespace tf::app {
 // the next frame as a finger would make it. Between matches it loads the combat scene again; after the
 // last one it asks the engine to quit.
 //
-// Its play: take a gear it can pay for, preferring one that merges with a gear on the board and
+// Its play: in a guided turn of the tutorial, the offered gear to the cell it is shown; otherwise take a
+// gear it can pay for, preferring one that merges with a gear on the board and
 // otherwise putting it in the free cell nearest the ticking gear that touches the ticking gear's group;
 // then merge equal gears on the board; then press ready. It starts in the menu with Battle, and after a
-// match, when the game has its menu, it goes on as a player does: OK on a notice about the save,
-// Continue on the result screen (which pays the rewards and shows the league table moving), then in the
-// menu the upgrade of the cheapest available unit it can pay for, again and again, then Battle (the
-// opponent search opens the match), or, after the last match, it stops in the menu. Every step is a
-// separate function that taps once when its screen is ready and is tried again if the tap went nowhere.
+// match, when the game has its menu, it goes on as a player does: OK on a notice about the save, taps that
+// read a dialog through, Continue on the result screen (which pays the rewards and shows the league table
+// moving), then in the menu the upgrade of the cheapest available unit it can pay for, again and again, then
+// Battle (the opponent search opens the match), or, after the last match, it stops in the menu. Every step is
+// a separate function that taps once when its screen is ready and is tried again if the tap went nowhere.
 class Autoplay {
 public:
     static constexpr int kMovesPerTurn = 12;
@@ -55,11 +57,13 @@ private:
     void Play();
     bool ToNextMatch(bool last);
     bool DismissNotice();
+    bool ReadDialog();
     bool ContinueFromResult();
     bool UpgradeUnits();
     bool StartBattle();
     bool TapButton(engine::Button* button);
     bool Decide();
+    bool FollowTutorial();
     bool BuyFromHolder();
     bool MergeOnBoard();
     bool PressReady();
@@ -73,6 +77,7 @@ private:
     int turnKey = -1;
     bool reachedMenu = false;                       // since the last match ended
     engine::Ref<ReadyButtonController> readyButton; // found once per scene
+    engine::Ref<TutorialCombatController> tutorial;
     engine::ScopedConnection matchStartConnection;
     MatchSeries series; // last: it loads the first match as it is made
 };

@@ -13,6 +13,8 @@
 #include "framework/camera/CameraController.h"
 #include "framework/contextui/ContextUIController.h"
 #include "framework/contextui/ContextUITemplates.h"
+#include "framework/dialog/DialogLayouts.h"
+#include "framework/tutorial/CameraHighlightController.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/UIBuilder.h"
 #include "game/art/Art.h"
@@ -34,6 +36,7 @@
 #include "game/input/TouchArea.h"
 #include "game/opponent/EnemyBoardInputController.h"
 #include "game/results/AbandonedMatch.h"
+#include "game/tutorial/TutorialCombatController.h"
 #include "game/units/UnitTemplates.h"
 
 #include <memory>
@@ -182,12 +185,17 @@ void BuildCombatScene(const BoardPlayers& players) {
         enemy->UserBoardController = Board(User::Opponent, *enemyHalf, L::BoardOffset);
         enemy->ForcedStrategy = players.opponentStrategy;
 
+        GameObject::Create("CameraHighlightController")->AddComponent<CameraHighlightController>();
         // The context widgets the scene's objects ask for: floating texts, hit-point bars and gear panels.
         GameObject::Create("ContextUIController")->AddComponent<ContextUIController>();
         GameObject::Create("AbandonedMatch")->AddComponent<AbandonedMatch>();
         engine::Canvas& canvas = *UIBuilder::RootCanvas();
         // After the scene controller, so the overlays' handlers run after its own.
         BuildMatchInterface(canvas);
+        DialogLayouts::BuildDialogPanel(canvas);
+        // After the gear choice, so it offers its scripted gear over the choice's own.
+        if (!players.playerIsBot)
+            GameObject::Create("TutorialCombatController")->AddComponent<TutorialCombatController>();
         // Reached from the pause panel; the settings' own open button is the menu's.
         PanelCaptions captions = LocalizedCaptions();
         PanelLayouts::BuildSettingsPanel(canvas, captions)

@@ -11,6 +11,7 @@
 #include "game/art/Art.h"
 #include "game/audio/GameSounds.h"
 #include "game/config/GameConfig.h"
+#include "game/tutorial/TutorialTemplates.h"
 #include "merge/art/GridArt.h"
 
 #include <fmt/core.h>
@@ -25,7 +26,8 @@ namespace {
 engine::PicturePtr PaintedIcon(const std::string& name) {
     constexpr std::string_view unitPrefix = "icon_unit_";
     if (name.starts_with(unitPrefix)) return Art::Get("unit_icon_" + name.substr(unitPrefix.size()));
-    for (const char* painted : {"icon_cog", "icon_soft_currency", "icon_star", "icon_arena"})
+    for (const char* painted :
+         {"icon_cog", "icon_soft_currency", "icon_star", "icon_arena", "portrait_engineer"})
         if (name == painted) return Art::Get(name);
     // The names the match and the result screens burst.
     if (name == "icon_gear") return Art::Get("icon_cog");
@@ -40,6 +42,7 @@ engine::PicturePtr PaintedIcon(const std::string& name) {
 void InstallGameServices(engine::Engine& engine) {
     LocalizationService::Install([] { return GameConfig::Get().Languages; });
     engine.templates.Register(IconController::kTemplateId, IconController::Build);
+    TutorialTemplates::Register(engine.templates);
     Utils::SetIconFallback(PaintedIcon);
     ColorOverlayFlasher::SetFlashMaterial({GameConfig::Get().FlashMaterial});
     GameSounds::Register();

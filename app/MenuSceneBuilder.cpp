@@ -16,6 +16,7 @@
 #include "framework/ads/RVConfirmationPanel.h"
 #include "framework/audio/BackgroundAudio.h"
 #include "framework/boot/Main.h"
+#include "framework/dialog/DialogLayouts.h"
 #include "framework/ui/PanelLayouts.h"
 #include "framework/ui/Pulse.h"
 #include "framework/ui/UIArt.h"
@@ -25,6 +26,7 @@
 #include "game/leagues/LeaderboardConfig.h"
 #include "game/leagues/LeaderboardController.h"
 #include "game/menu/NavBarController.h"
+#include "game/tutorial/TutorialMenuController.h"
 
 namespace tf::app {
 
@@ -126,6 +128,8 @@ void BuildMenuScene() {
     PanelLayouts::BuildYesNoPanel(*canvas, captions);
     RVConfirmationPanel::Build(*canvas);
     PanelLayouts::BuildConfirmationPanel(*canvas, captions);
+    DialogLayouts::BuildDialogPanel(*canvas);
+    engine::GameObject::Create("TutorialMenuController")->AddComponent<TutorialMenuController>();
     // The search and the promotion over everything else.
     LeaguePanels::BuildMatchStartScreen(*canvas, kCombatScene);
     LeaguePanels::BuildLeagueOverlay(*canvas);

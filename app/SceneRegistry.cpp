@@ -12,6 +12,8 @@
 #include "framework/core/PrefabConfig.h"
 #include "framework/core/ScriptableInstance.h"
 #include "framework/core/VFXConfig.h"
+#include "framework/data/DataLoader.h"
+#include "framework/dialog/DialogDataManager.h"
 #include "framework/iap/IAPConfig.h"
 #include "framework/services/InternetConnectivityCheck.h"
 #include "framework/services/NotificationsManager.h"
@@ -58,6 +60,27 @@ void CheckNames(const std::string& file, const Json& json, const char* list, con
     }
 }
 
+bool IsText(const std::string& key) {
+    std::string text;
+    return DataLoader::Instance().TryGetLocalized(key, text);
+}
+
+// Every page's title and text must be a localisation key.
+void CheckDialogTexts(const std::string& file, const Json& json, Problems& problems) {
+    const Json& dialogs = json.at("DialogDatas");
+    for (size_t i = 0; i < dialogs.size(); ++i) {
+        const Json& pages = dialogs[i].at("Texts");
+        for (size_t j = 0; j < pages.size(); ++j)
+            for (const char* field : {"Title", "Description"}) {
+                std::string key = pages[j].at(field).get<std::string>();
+                if (!IsText(key))
+                    problems.push_back(
+                        {file, 0, 0, key,
+                         fmt::format("/DialogDatas/{}/Texts/{}/{}: no text \"{}\"", i, j, field, key)});
+            }
+    }
+}
+
 bool IsTemplate(const std::string& id) {
     return engine::Engine::Current().templates.Has(id);
 }
@@ -96,7 +119,7 @@ void SceneRegistry::RegisterScene(engine::SceneManager& scenes, const std::strin
 ScriptableInstance& SceneRegistry::Build() {
     std::vector<std::shared_ptr<ConfigAsset>> assets{
         Load<AudioConfig>("AudioConfig"), Load<PrefabConfig>("PrefabConfig"), Load<VFXConfig>("VFXConfig"),
-        Load<ContextUIConfig>("ContextUIConfig")};
+        Load<ContextUIConfig>("ContextUIConfig"), Load<DialogDataManager>("DialogDataManager")};
     auto* registry =
         engine::GameObject::Create("ScriptableInstance")->AddComponent<ScriptableInstance>(assets);
     engine::GameObject::Create("AudioController")->AddComponent<AudioController>();
@@ -127,6 +150,7 @@ std::vector<DataProblem> SceneRegistry::FindProblems() {
     Check<IAPConfig>("IAPConfig", problems, none);
     Check<ConnectivitySettings>("InternetConnectivityCheck", problems, none);
     Check<NotificationsSettings>("NotificationsManager", problems, none);
+    Check<DialogDataManager>("DialogDataManager", problems, CheckDialogTexts);
     return problems;
 }
 

@@ -18,7 +18,7 @@ namespace tf::app {
 
 // What every scene the game opens starts with, built in this one place rather than by each scene's
 // builder: the registry of configuration assets read from resources/config (sounds, templates,
-// effects, context widgets) and the audio controller that plays the sounds.
+// effects, context widgets, dialogs) and the audio controller that plays the sounds.
 class SceneRegistry {
 public:
     // Registers a scene whose objects are built after the registry.

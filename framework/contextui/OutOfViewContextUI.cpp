@@ -1,6 +1,7 @@
 #include "framework/contextui/OutOfViewContextUI.h"
 
 #include "engine/render/Camera.h"
+#include "framework/camera/ICameraHighlight.h"
 #include "framework/contextui/ContextUIController.h"
 
 #include <cmath>
@@ -13,8 +14,11 @@ void OutOfViewContextUI::Setup(engine::GameObject* attachedObject, engine::GameO
     if (OutOfIndicatorPos) OutOfIndicatorPos->SetActive(false);
 }
 
+// Hidden while the camera highlight has the screen.
 bool OutOfViewContextUI::ShowContainer() const {
-    return IsAttached();
+    if (!IsAttached()) return false;
+    ICameraHighlight* highlight = ICameraHighlight::Find();
+    return !highlight || !highlight->IsAnimating();
 }
 
 void OutOfViewContextUI::UpdateContextUI() {

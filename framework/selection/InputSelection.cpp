@@ -3,9 +3,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "framework/camera/CameraController.h"
+#include "framework/camera/ICameraHighlight.h"
 #include "framework/camera/InputUtils.h"
 #include "framework/selection/GroundRay.h"
-#include "framework/visuals/ICameraHighlight.h"
 
 namespace tf {
 
@@ -104,7 +104,7 @@ void InputSelection::DisableDrag() {
 }
 
 bool InputSelection::IsCameraHighlightAnimating() {
-    auto* highlight = engine::Engine::Current().world.FindObjectOfType<ICameraHighlight>();
+    ICameraHighlight* highlight = ICameraHighlight::Find();
     return highlight && highlight->IsAnimating();
 }
 

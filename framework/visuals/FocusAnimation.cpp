@@ -4,10 +4,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "framework/camera/CameraController.h"
+#include "framework/camera/ICameraHighlight.h"
 #include "framework/camera/InputUtils.h"
 #include "framework/core/SceneAttachment.h"
 #include "framework/ui/SceneCache.h"
-#include "framework/visuals/ICameraHighlight.h"
 
 namespace tf::Utils {
 
@@ -27,8 +27,7 @@ constexpr float kFocusScale = 2;
 // The scene's camera highlight, searched for once per animation and then held by handle: the wait
 // looks at it every frame, and it goes with its scene.
 Ref<engine::Component> FindHighlight() {
-    return dynamic_cast<engine::Component*>(
-        engine::Engine::Current().world.FindObjectOfType<ICameraHighlight>());
+    return dynamic_cast<engine::Component*>(ICameraHighlight::Find());
 }
 
 ICameraHighlight* Highlight(const Ref<engine::Component>& found) {

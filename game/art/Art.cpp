@@ -6,6 +6,7 @@
 #include "game/art/GearArt.h"
 #include "game/art/IconArt.h"
 #include "game/art/LeagueArt.h"
+#include "game/art/TutorialArt.h"
 #include "game/art/UnitArt.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ const std::unordered_map<std::string, std::function<Picture()>>& Fixed() {
         {"icon_soft_currency", IconArt::SoftCurrency},
         {"icon_star", IconArt::Star},
         {"icon_arena", [] { return IconArt::Arena(); }},
+        {"tutorial_finger", TutorialArt::Finger},
+        {"portrait_engineer", TutorialArt::EngineerPortrait},
     };
     return fixed;
 }

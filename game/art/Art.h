@@ -15,6 +15,7 @@ namespace tf {
 //   projectile_arrow, projectile_orb, arrow_indicator
 //   icon_cog, icon_soft_currency, icon_star, icon_arena, icon_arena_<index>   (index from 0)
 //   icon_league_<tier>                                                        (tier: 1 to 7)
+//   tutorial_finger, portrait_engineer
 class Art {
 public:
     // Null, with an error logged, for a name not listed above.

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/TweenHandle.h"
 #include "framework/core/SceneSingleton.h"
-#include "game/combat/CameraBlocker.h"
+#include "framework/tutorial/CameraBlocker.h"
 #include "game/config/User.h"
 #include "game/match/CombatScene.h"
 #include "game/units/UnitRegistry.h"

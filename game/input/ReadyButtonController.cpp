@@ -33,7 +33,7 @@ bool ReadyButtonController::IsShown() const {
     CombatScene* scene = CombatScene::Current();
     auto& match = CombatMatchController::Instance();
     // Nothing to end behind a panel (the result screens included) or once the match is decided.
-    return !combat && match.TurnActiveUser == User::Player && !match.IsMatchOver() &&
+    return !heldHidden && !combat && match.TurnActiveUser == User::Player && !match.IsMatchOver() &&
            !(scene && (scene->IsOverlayActive(true) || scene->IsPanelOpen()));
 }
 

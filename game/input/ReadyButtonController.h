@@ -20,12 +20,15 @@ public:
     void CombatStart() { combat = true; }
     void CombatEnd(User) { combat = false; }
     bool IsShown() const;
+    // Kept hidden, whatever the turn, until let go: a guided turn ends only once its step is done.
+    void HoldHidden(bool hold) { heldHidden = hold; }
 
     void Awake() override;
     void Update() override;
 
 private:
     bool combat = false;
+    bool heldHidden = false;
     engine::ScopedConnection clickConnection;
     engine::ScopedConnection combatStartConnection;
     engine::ScopedConnection combatEndConnection;

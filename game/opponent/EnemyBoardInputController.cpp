@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
+#include "framework/tutorial/CameraHighlightController.h"
 #include "game/arena/ArenaController.h"
-#include "game/combat/CameraHighlightLink.h"
 #include "game/config/GameConfig.h"
 #include "game/config/GameData.h"
 #include "game/config/GearData.h"
@@ -89,7 +89,7 @@ bool EnemyBoardInputController::IsTurnRunning() const {
 }
 
 engine::Routine EnemyBoardInputController::ProcessTurn() {
-    while (CameraHighlightLink::IsBlocked())
+    while (CameraHighlightController::IsSceneBlocked())
         co_await engine::NextFrame();
     co_await SpawnChoices(GenerateAndBuy());
     co_await engine::WaitSeconds(0.5f);

@@ -68,6 +68,31 @@ std::vector<nlohmann::ordered_json> Lines(const std::string& text) {
     return lines;
 }
 
+// A fresh save's first match is guided: the bot buys the one scripted gear of each turn of the first two
+// rounds, ending with the merge, and only then draws from the usual offer.
+TEST(AutoplayTest, AFreshSavesFirstMatchIsPlayedAsTheTutorialGuides) {
+    int exitCode = -1;
+    std::string trace = PlayAndTrace(1, 5, exitCode);
+    ASSERT_EQ(exitCode, 0);
+    int round = 0;
+    std::vector<std::string> bought[2];
+    bool merged = false;
+    for (const auto& line : Lines(trace)) {
+        if (line["ev"] == "match_start") {
+            EXPECT_EQ(line["turns_per_round"], 3);
+        }
+        if (line["ev"] == "round_start") round = line["round"];
+        if (round < 1 || round > 2 || line.value("side", "") != "player") continue;
+        if (line["ev"] == "gear_bought") bought[round - 1].push_back(line["id"]);
+        if (line["ev"] == "gear_merged" && round == 2 && bought[1].size() == 3) merged = true;
+    }
+    EXPECT_EQ(bought[0],
+              (std::vector<std::string>{"spawner_gear_soldier", "multiplier_gear_2", "multiplier_gear_4"}));
+    EXPECT_EQ(bought[1],
+              (std::vector<std::string>{"spawner_gear_archer", "multiplier_gear_1", "multiplier_gear_1"}));
+    EXPECT_TRUE(merged) << "the last guided gear merges with the one before";
+}
+
 TEST(AutoplayTest, EveryMatchEndsWithAWinnerAndTheTraceAddsUpAndRepeats) {
     const int matches = 2;
     int exitCode = -1, again = -1;
@@ -196,7 +221,7 @@ TEST(AutoplayTest, ANoticeAboutTheSaveIsReadAndThePlayGoesOn) {
 // The hash of the seed-1 trace of three autoplayed matches pins the whole game: rules, tuning, the
 // opponent, the bot, physics and the frame loop. A change to any of them changes it. When the change is
 // meant, set this to the value the failure prints, and say in the commit message why play changed.
-constexpr uint64_t kGoldenTraceHash = 0xd3157a6acac6b9b4;
+constexpr uint64_t kGoldenTraceHash = 0xbd137ff32c77f14f;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 0xcbf29ce484222325u;

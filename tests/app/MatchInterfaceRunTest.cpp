@@ -16,6 +16,7 @@
 #include "framework/services/InternetConnectivityCheck.h"
 #include "framework/ui/SettingsPanel.h"
 #include "framework/ui/YesNoPanel.h"
+#include "game/arena/ArenaController.h"
 #include "game/config/GameConfig.h"
 #include "game/gears/TickingGearController.h"
 #include "game/hud/GearInspector.h"
@@ -207,6 +208,8 @@ TEST(GearInspectTest, ATapOnAnyGearNamesItAndADragDoesNot) {
     testing::StartOverAsAFreshProcess();
     engine::ScratchFolder folder;
     Launch game(folder);
+    // Past the tutorial, which would offer a single gear.
+    Database::Instance().SetData(ArenaController::TotalWinsKey, 2, true);
     game.ToThePlayersTurn();
     GearInspector* inspector = GearInspector::Instance();
     ASSERT_NE(inspector, nullptr);

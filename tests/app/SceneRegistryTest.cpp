@@ -116,6 +116,11 @@ TEST_F(SceneRegistryTest, ABrokenAssetIsReportedWithItsFileAndPathAndTheSceneSti
          [](nlohmann::json& j) { j["CheckPeriod"] = "often"; }, "config/InternetConnectivityCheck.json:"},
         {"a service's settings missing", "NotificationsManager", nullptr,
          "config/NotificationsManager.json: the asset is missing"},
+        {"missing dialogs", "DialogDataManager", nullptr,
+         "config/DialogDataManager.json: the asset is missing"},
+        {"unknown dialog text", "DialogDataManager",
+         [](nlohmann::json& j) { j["DialogDatas"][1]["Texts"][0]["Title"] = "no_such_title"; },
+         "config/DialogDataManager.json: /DialogDatas/1/Texts/0/Title: no text \"no_such_title\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,11 +150,7 @@ TEST_F(SceneRegistryTest, TheShippedAssetsNameOnlySoundsAndTemplatesThatExist) {
     std::vector<std::string> problems;
     for (const DataProblem& problem : SceneRegistry::FindProblems())
         problems.push_back(problem.ToString());
-    // Still without a template: the tutorial finger.
-    const std::vector<std::string> known{
-        "config/PrefabConfig.json: /prefabs/6/prefabs/0: no template \"tutorial_finger\""};
-    for (const std::string& problem : problems)
-        EXPECT_NE(std::find(known.begin(), known.end(), problem), known.end()) << problem;
+    EXPECT_EQ(problems, std::vector<std::string>{}) << "every sound and template they name exists";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/platform/headless/NullAudioOutput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
+#include "framework/dialog/DialogPanelController.h"
 #include "framework/ui/SettingsPanel.h"
 #include "tests/app/AppTestRuns.h"
 
@@ -18,6 +19,8 @@ protected:
         engine->Step(90); // the music starts 1.1 s in
         settings = engine->world.FindObjectOfType<SettingsPanel>(true);
         ASSERT_NE(settings, nullptr);
+        // The opening dialog of a new player's menu types with a sound of its own.
+        if (auto* dialog = DialogPanelController::Instance()) dialog->Close(false);
         ASSERT_EQ(Output().StartCount("music_menu"), 1);
     }
     engine::NullAudioOutput& Output() { return game.Audio(); }

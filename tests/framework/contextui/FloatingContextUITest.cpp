@@ -3,6 +3,7 @@
 #include "framework/contextui/FloatingText.h"
 #include "framework/contextui/FloatingTextContextUI.h"
 #include "framework/contextui/OutOfViewContextUI.h"
+#include "framework/tutorial/CameraHighlightController.h"
 
 using namespace tf;
 using engine::GameObject;
@@ -168,6 +169,23 @@ TEST_F(OutOfViewTest, ArrowPointsFromTheEdgeToTheWidget) {
     // The widget lies far left of its indicator: the arrow turns round to 180 degrees.
     float angle = widget->OutOfIndicatorRot->GetTransform().LocalEulerAngles().z;
     EXPECT_NEAR(std::fmod(angle + 360, 360), 180, 0.5f);
+}
+
+TEST_F(OutOfViewTest, TheWidgetHidesWhileTheCameraHighlightHasTheScreen) {
+    auto* target = GameObject::Create("target");
+    target->GetTransform().SetPosition({-40, 0, 0});
+    auto* widget = controller->AddContext<OutOfViewContextUI>(target, nullptr, "pointer", true);
+    engine.Step();
+    ASSERT_TRUE(widget->Container->ActiveSelf()) << "shown without a highlight";
+    auto* highlight = GameObject::Create("highlight")->AddComponent<CameraHighlightController>();
+    const int token = 0;
+    highlight->AddBlocker(&token);
+    engine.Step();
+    EXPECT_FALSE(widget->Container->ActiveSelf());
+    EXPECT_FALSE(widget->OutOfIndicatorPos->ActiveSelf());
+    highlight->RemoveBlocker(&token);
+    engine.Step();
+    EXPECT_TRUE(widget->Container->ActiveSelf());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "framework/selection/InputSelection.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "framework/visuals/ICameraHighlight.h"
+#include "framework/camera/ICameraHighlight.h"
 #include "tests/framework/camera/CameraTestScene.h"
 
 #include <gtest/gtest.h>

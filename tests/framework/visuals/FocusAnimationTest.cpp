@@ -1,29 +1,15 @@
 #include "framework/visuals/FocusAnimation.h"
 #include "VisualsTestScene.h"
+#include "framework/tutorial/CameraHighlightController.h"
 #include "framework/ui/IGamePanelController.h"
 #include "framework/ui/SceneCache.h"
-#include "framework/visuals/ICameraHighlight.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 using tf::engine::Vec3;
 namespace Utils = tf::Utils;
 
 namespace {
-
-// The scene's camera highlight as the focus animation sees it: busy while it moves the camera or any
-// blocker is set.
-class FakeHighlight : public tf::engine::Component, public tf::ICameraHighlight {
-public:
-    bool IsAnimating() const override { return moving || !blockers.empty(); }
-    void AddBlocker(const void* token) override { blockers.insert(token); }
-    void RemoveBlocker(const void* token) override { blockers.erase(token); }
-
-    bool moving = false;
-    std::set<const void*> blockers;
-};
 
 class FakePanel : public tf::IGamePanelController {
 public:
@@ -40,7 +26,8 @@ constexpr Vec3 kCentre{270, 480, 0};
 class FocusAnimationTest : public tf::testing::VisualsTestScene {
 protected:
     FocusAnimationTest() : element(Element("Reward", {kHome.x, kHome.y})) {
-        highlight = tf::engine::GameObject::Create("highlight")->AddComponent<FakeHighlight>();
+        highlight =
+            tf::engine::GameObject::Create("highlight")->AddComponent<tf::CameraHighlightController>();
     }
     void Focus() {
         Utils::FocusAnimateUI(&element, [this] { ++callbacks; });
@@ -51,7 +38,7 @@ protected:
     }
 
     tf::engine::Transform& element;
-    FakeHighlight* highlight = nullptr;
+    tf::CameraHighlightController* highlight = nullptr;
     int callbacks = 0;
 };
 
@@ -59,11 +46,11 @@ TEST_F(FocusAnimationTest, ElementVisitsTheCentreAtTwiceItsSizeWithInputOffAndCo
     Focus();
     Seconds(0.9f);
     EXPECT_EQ(element.Position(), kHome);
-    EXPECT_TRUE(highlight->blockers.empty());
+    EXPECT_FALSE(highlight->AreThereBlockers());
     EXPECT_TRUE(InputOn());
 
     Seconds(0.2f); // a second of quiet has passed
-    EXPECT_EQ(highlight->blockers.size(), 1u);
+    EXPECT_TRUE(highlight->AreThereBlockers());
     EXPECT_FALSE(InputOn());
 
     Seconds(0.5f);
@@ -77,7 +64,7 @@ TEST_F(FocusAnimationTest, ElementVisitsTheCentreAtTwiceItsSizeWithInputOffAndCo
     ExpectNear(element.Position(), kHome, 0.01f);
     EXPECT_NEAR(element.LocalScale().x, 1, 0.001f);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_TRUE(highlight->blockers.empty());
+    EXPECT_FALSE(highlight->AreThereBlockers());
     EXPECT_TRUE(InputOn());
     Seconds(3);
     EXPECT_EQ(callbacks, 1);
@@ -87,7 +74,7 @@ TEST_F(FocusAnimationTest, NothingHappensWithoutAnElementOrAHighlight) {
     Utils::FocusAnimateUI(nullptr, [this] { ++callbacks; });
     Seconds(5);
     EXPECT_EQ(callbacks, 0);
-    EXPECT_TRUE(highlight->blockers.empty());
+    EXPECT_FALSE(highlight->AreThereBlockers());
 
     tf::engine::Destroy(&highlight->GetGameObject());
     engine->Step();
@@ -113,17 +100,18 @@ TEST_F(FocusAnimationTest, BusyFramesDoNotCountTowardsTheQuietSecond) {
         Seconds(c.quietFirst);
         std::string busy = c.busy;
         if (busy == "panel") panel.Display();
-        if (busy == "highlight") highlight->moving = true;
+        const int otherAnimation = 0;
+        if (busy == "highlight") highlight->AddBlocker(&otherAnimation);
         Seconds(c.busyFor);
-        EXPECT_TRUE(highlight->blockers.empty());
+        ExpectNear(element.Position(), kHome, 1e-3f);
         panel.Close();
-        highlight->moving = false;
+        highlight->RemoveBlocker(&otherAnimation);
 
         float rest = 1 - c.quietFirst;
         Seconds(rest - 0.1f);
-        EXPECT_TRUE(highlight->blockers.empty()) << "too early";
+        EXPECT_FALSE(highlight->AreThereBlockers()) << "too early";
         Seconds(0.2f);
-        EXPECT_EQ(highlight->blockers.size(), 1u) << "started";
+        EXPECT_TRUE(highlight->AreThereBlockers()) << "started";
         Seconds(3.2f);
     }
     EXPECT_EQ(callbacks, 4);
@@ -136,7 +124,7 @@ TEST_F(FocusAnimationTest, ElementDyingOnTheWayGivesTheInputBackWithoutCallingBa
     tf::engine::Destroy(&element.GetGameObject());
     Seconds(3);
     EXPECT_TRUE(InputOn());
-    EXPECT_TRUE(highlight->blockers.empty());
+    EXPECT_FALSE(highlight->AreThereBlockers());
     EXPECT_EQ(callbacks, 0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "CombatTestScene.h"
 #include "OpenPanel.h"
-#include "game/combat/CameraHighlightLink.h"
+#include "framework/tutorial/CameraHighlightController.h"
 #include "game/match/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
 
@@ -293,7 +293,7 @@ TEST_F(CombatMatchSceneControllerTest, CameraAndHalvesMoveBetweenTheViews) {
     config.PlayerSceneYPos = {-7, -12};
     engine.Step(200); // the opening's move to the boards
     EXPECT_FLOAT_EQ(camera->orthographicSize, 15);
-    EXPECT_FALSE(CameraHighlightLink::IsBlocked());
+    EXPECT_FALSE(CameraHighlightController::IsSceneBlocked());
 
     StartCombat();
     engine.Step(36); // 0.2 s behind the zoom, 0.5 s each
@@ -303,14 +303,14 @@ TEST_F(CombatMatchSceneControllerTest, CameraAndHalvesMoveBetweenTheViews) {
     EXPECT_FLOAT_EQ(opponentWall->SpriteView->color.a, 1);
 
     WallHP(User::Opponent).Hit(kKill, nullptr);
-    EXPECT_TRUE(CameraHighlightLink::IsBlocked());
+    EXPECT_TRUE(CameraHighlightController::IsSceneBlocked());
     engine.Step(290); // the round-complete and round overlays, 6 s
     EXPECT_FLOAT_EQ(camera->orthographicSize, 25) << "waits for the overlays";
     engine.Step(50);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 15);
     EXPECT_FLOAT_EQ(scene->PlayerScene->GetTransform().Position().y, -7);
     EXPECT_FLOAT_EQ(opponentWall->SpriteView->color.a, 0);
-    EXPECT_FALSE(CameraHighlightLink::IsBlocked());
+    EXPECT_FALSE(CameraHighlightController::IsSceneBlocked());
 }
 
 // A round won just before the scene goes: the view change it began holds the camera no longer.
@@ -319,10 +319,10 @@ TEST_F(CombatMatchSceneControllerTest, AControllerDestroyedMidwayLeavesTheCamera
     StartCombat();
     engine.Step(36);
     WallHP(User::Opponent).Hit(kKill, nullptr);
-    ASSERT_TRUE(CameraHighlightLink::IsBlocked());
+    ASSERT_TRUE(CameraHighlightController::IsSceneBlocked());
     engine::Destroy(&scene->GetGameObject());
     engine.Step();
-    EXPECT_FALSE(CameraHighlightLink::IsBlocked());
+    EXPECT_FALSE(CameraHighlightController::IsSceneBlocked());
 }
 
 } // namespace

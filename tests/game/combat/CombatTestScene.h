@@ -11,6 +11,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/ScratchFolder.h"
 #include "framework/core/Singleton.h"
+#include "framework/tutorial/CameraHighlightController.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/combat/CombatPhysics.h"
 #include "game/combat/WallController.h"
@@ -104,6 +105,8 @@ protected:
         opponentWall = Wall(User::Opponent, *enemyHalf, kWallY);
         playerWall = Wall(User::Player, *playerHalf, -kWallY);
 
+        // The highlight whose blockers the scene's camera moves hold.
+        engine::GameObject::Create("CameraHighlightController")->AddComponent<CameraHighlightController>();
         auto* object = engine::GameObject::Create("CombatMatchSceneController");
         scene = object->AddComponent<CombatMatchSceneController>();
         scene->EnemyScene = enemyHalf;

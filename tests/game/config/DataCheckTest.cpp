@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"WinTooLarge", "config/GameConfig.json", "\"SCWin\": 100", "\"SCWin\": 3000000000",
                   "config/GameConfig.json line 6, column 3 '\"SCWin\": 3000000000,': SCWin: must be from "
                   "-2147483648 to 2147483647, but is 3000000000"},
-        BreakCase{"TurnsNotWhole", "config/GameConfig.json", "[2, 3, 3,", "[2, 3.5, 3,",
-                  "config/GameConfig.json line 41, column 3 '\"TurnsPerArena\": [2, 3.5, 3, 3, 4, 4, 4,...': "
+        BreakCase{"TurnsNotWhole", "config/GameConfig.json", "[3, 3, 3,", "[3, 3.5, 3,",
+                  "config/GameConfig.json line 41, column 3 '\"TurnsPerArena\": [3, 3.5, 3, 3, 4, 4, 4,...': "
                   "TurnsPerArena: must be a whole number, but is 3.5"},
         BreakCase{"StrategyLimitNotWhole", "config/GameConfig.json", "\"BuyLimitPerTurn\": 3}",
                   "\"BuyLimitPerTurn\": 2.5}",
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
             "CogsPerTurnNegative", "config/GameConfig.json", "\"CogsPerTurn\": 50", "\"CogsPerTurn\": -50",
             "config/GameConfig.json line 4, column 18 '-50': CogsPerTurn must be at least 0; 50 is used"},
         BreakCase{
-            "TurnsZero", "config/GameConfig.json", "[2, 3, 3,", "[2, 0, 3,",
+            "TurnsZero", "config/GameConfig.json", "[3, 3, 3,", "[3, 0, 3,",
             "config/GameConfig.json line 41, column 24 '0': TurnsPerArena/1 must be at least 1; 1 is used"},
         BreakCase{
             "ArenaWithoutWins", "config/GameConfig.json", "[3, 4, 5,", "[3, 0, 5,",

@@ -1,7 +1,8 @@
+#include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/runtime/Engine.h"
 #include "framework/contextui/FloatingText.h"
-#include "game/combat/CameraHighlightLink.h"
+#include "framework/tutorial/CameraHighlightController.h"
 #include "game/match/CombatScene.h"
 #include "game/match/MatchPauseLink.h"
 #include "game/match/MatchSounds.h"
@@ -37,8 +38,13 @@ TEST(EngineOwnedStateTest, NothingLeftInOneEngineReachesTheNext) {
     const Case cases[] = {
         {"a sound played", [] { MatchSounds::Play("UnitSpawn"); },
          [] { return !MatchSounds::Played().empty(); }},
-        {"a camera blocker", [] { CameraHighlightLink::AddBlocker(&blocker); },
-         [] { return CameraHighlightLink::IsBlocked(); }},
+        {"a camera blocker",
+         [] {
+             engine::GameObject::Create("highlight")
+                 ->AddComponent<CameraHighlightController>()
+                 ->AddBlocker(&blocker);
+         },
+         [] { return CameraHighlightController::IsSceneBlocked(); }},
         {"an overlay query", [] { MatchPauseLink::SetOverlayQuery([](bool) { return true; }); },
          [] { return MatchPauseLink::IsThereOverlayActive(false); }},
         {"a floating text", [] { Utils::DisplayFloatingText("+5", {}, "cogs"); },

@@ -2,8 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "framework/save/Database.h"
+#include "framework/tutorial/CameraHighlightController.h"
 #include "game/arena/ArenaController.h"
-#include "game/combat/CameraHighlightLink.h"
 #include "game/config/GearData.h"
 #include "game/gears/MultiplierGearController.h"
 #include "game/gears/SpawnerGearController.h"
@@ -38,6 +38,8 @@ protected:
         enemy = engine::GameObject::Create("EnemyBoardInputController")
                     ->AddComponent<EnemyBoardInputController>();
         enemy->UserBoardController = board;
+        highlight = engine::GameObject::Create("CameraHighlightController")
+                        ->AddComponent<CameraHighlightController>();
     }
 
     // Told apart by their extra start cogs.
@@ -73,6 +75,7 @@ protected:
 
     UserBoardController* board = nullptr;
     EnemyBoardInputController* enemy = nullptr;
+    CameraHighlightController* highlight = nullptr;
 };
 
 TEST_F(EnemyBoardInputTest, TheStrategyFollowsTheArenaAndItsWins) {
@@ -284,12 +287,12 @@ TEST_F(EnemyBoardInputTest, AWholeTurnWaitsForBlockersPlaysAndEndsWithTheTurnsCo
     const int start = GameConfig::Get().CogsStartMatch;
     ASSERT_EQ(board->GetCogs(), start);
     int blocker = 0;
-    CameraHighlightLink::AddBlocker(&blocker);
+    highlight->AddBlocker(&blocker);
     match.EndTurn(User::Player);
     ASSERT_TRUE(enemy->IsTurnRunning());
     engine.Step(16 * 5);
     EXPECT_EQ(board->GetCogs(), start) << "nothing bought while blocked";
-    CameraHighlightLink::RemoveBlocker(&blocker);
+    highlight->RemoveBlocker(&blocker);
     for (int i = 0; i < 16 * 30 && match.TurnActiveUser == User::Opponent; ++i)
         engine.Step();
     EXPECT_EQ(match.TurnActiveUser, User::Player);
@@ -303,7 +306,7 @@ TEST_F(EnemyBoardInputTest, CatchUpOnlyWhenItOpensTheRoundAndNothingLeftAtMatchE
     auto& match = CombatMatchController::Instance();
     match.StartMatch(true, ArenaController::Instance().TurnsPerRound());
     int blocker = 0; // keeps the opponent's turns from spending
-    CameraHighlightLink::AddBlocker(&blocker);
+    highlight->AddBlocker(&blocker);
     int cogs = board->GetCogs();
     match.EndCombat(User::Opponent); // the player opens the next round
     EXPECT_EQ(board->GetCogs(), cogs);
