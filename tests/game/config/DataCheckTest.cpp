@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
             "CogsPerTurnNegative", "config/GameConfig.json", "\"CogsPerTurn\": 50", "\"CogsPerTurn\": -50",
             "config/GameConfig.json line 4, column 18 '-50': CogsPerTurn must be at least 0; 50 is used"},
         BreakCase{
-            "TurnsZero", "config/GameConfig.json", "[2, 3, 3,", "[2, 0, 3,",
+            "TurnsZero", "config/GameConfig.json", "[3, 3, 3,", "[3, 0, 3,",
             "config/GameConfig.json line 41, column 24 '0': TurnsPerArena/1 must be at least 1; 1 is used"},
         BreakCase{
             "ArenaWithoutWins", "config/GameConfig.json", "[3, 4, 5,", "[3, 0, 5,",
