@@ -122,11 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"WinTooLarge", "config/GameConfig.json", "\"SCWin\": 100", "\"SCWin\": 3000000000",
                   "config/GameConfig.json line 6, column 3 '\"SCWin\": 3000000000,': SCWin: must be from "
                   "-2147483648 to 2147483647, but is 3000000000"},
-        BreakCase{"TurnsNotWhole", "config/GameConfig.json", "[2, 3, 3,", "[2, 3.5, 3,",
-                  "config/GameConfig.json line 41, column 3 '\"TurnsPerArena\": [2, 3.5, 3, 3, 4, 4, 4,...': "
+        BreakCase{"TurnsNotWhole", "config/GameConfig.json", "[3, 3, 3,", "[3, 3.5, 3,",
+                  "config/GameConfig.json line 41, column 3 '\"TurnsPerArena\": [3, 3.5, 3, 3, 3, 3, 4,...': "
                   "TurnsPerArena: must be a whole number, but is 3.5"},
-        BreakCase{"StrategyLimitNotWhole", "config/GameConfig.json", "\"BuyLimitPerTurn\": 3}",
-                  "\"BuyLimitPerTurn\": 2.5}",
+        BreakCase{"StrategyLimitNotWhole", "config/GameConfig.json",
+                  "\"ExtraUnitLevels\": 2, \"BuyLimitPerTurn\": 2}",
+                  "\"ExtraUnitLevels\": 2, \"BuyLimitPerTurn\": 2.5}",
                   "config/GameConfig.json line 35, column 28 '\"BuyLimitPerTurn\": 2.5},': EnemyStrategies: "
                   "must be a whole number, but is 2.5"},
         BreakCase{"EmptyArenaList", "config/GameConfig.json", "[3, 4, 5, 6, 7, 8, 9, 10]", "[]",
