@@ -9,6 +9,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbox2d-dev
     nlohmann-json3-dev libfmt-dev libspdlog-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core psmisc python3
+    python3-matplotlib
 )
 # CI also builds the fuzz targets (clang and its libFuzzer) and checks formatting and lint.
 if [ "${1:-}" = "--ci" ]; then

@@ -92,9 +92,9 @@ TEST_P(BrokenDataTest, NamesWhereTheProblemIs) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenDataTest,
     ::testing::Values(
-        BreakCase{"UnitNumber", "Data/Game_Data/UNITS.csv", "archer,icon_unit_archer,8,",
-                  "archer,icon_unit_archer,8x,",
-                  "Data/Game_Data/UNITS line 3, column 3 '8x': not an int (baseDamage)"},
+        BreakCase{"UnitNumber", "Data/Game_Data/UNITS.csv", "archer,icon_unit_archer,10,",
+                  "archer,icon_unit_archer,10x,",
+                  "Data/Game_Data/UNITS line 3, column 3 '10x': not an int (baseDamage)"},
         BreakCase{"UnitFloatWithComma", "Data/Game_Data/UNITS.csv", ",9,1.2,", ",9,1,2,",
                   "Data/Game_Data/UNITS line 3, column 17 '': 17 cells where the header has 16 columns"},
         BreakCase{"DuplicateGear", "Data/Game_Data/GEARS.csv", "multiplier_gear_2,", "multiplier_gear_1,",
@@ -110,9 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"MissingConfigField", "config/GameConfig.json", "\"CogsPerTurn\": 50,", "",
                   "config/GameConfig.json: CogsPerTurn: the field is missing"},
         BreakCase{
-            "MistypedConfigField", "config/GameConfig.json", "\"MergeChance\": 0.75",
-            "\"MergeChance\": \"0.75\"",
-            "config/GameConfig.json line 27, column 52 '\"MergeChance\": \"0.75\", \"MergeMinimumPiec...': "
+            "MistypedConfigField", "config/GameConfig.json", "\"MergeChance\": 0.58",
+            "\"MergeChance\": \"0.58\"",
+            "config/GameConfig.json line 27, column 52 '\"MergeChance\": \"0.58\", \"MergeMinimumPiec...': "
             "EnemyStrategies: type must be number, but is string"},
         // The JSON library would cut a fraction to a whole number, or wrap one too large.
         BreakCase{
@@ -123,10 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "config/GameConfig.json line 6, column 3 '\"SCWin\": 3000000000,': SCWin: must be from "
                   "-2147483648 to 2147483647, but is 3000000000"},
         BreakCase{"TurnsNotWhole", "config/GameConfig.json", "[3, 3, 3,", "[3, 3.5, 3,",
-                  "config/GameConfig.json line 41, column 3 '\"TurnsPerArena\": [3, 3.5, 3, 3, 4, 4, 4,...': "
+                  "config/GameConfig.json line 41, column 3 '\"TurnsPerArena\": [3, 3.5, 3, 3, 3, 3, 4,...': "
                   "TurnsPerArena: must be a whole number, but is 3.5"},
-        BreakCase{"StrategyLimitNotWhole", "config/GameConfig.json", "\"BuyLimitPerTurn\": 3}",
-                  "\"BuyLimitPerTurn\": 2.5}",
+        BreakCase{"StrategyLimitNotWhole", "config/GameConfig.json",
+                  "\"ExtraUnitLevels\": 2, \"BuyLimitPerTurn\": 2}",
+                  "\"ExtraUnitLevels\": 2, \"BuyLimitPerTurn\": 2.5}",
                   "config/GameConfig.json line 35, column 28 '\"BuyLimitPerTurn\": 2.5},': EnemyStrategies: "
                   "must be a whole number, but is 2.5"},
         BreakCase{"EmptyArenaList", "config/GameConfig.json", "[3, 4, 5, 6, 7, 8, 9, 10]", "[]",
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{
             "ArenaWithoutWins", "config/GameConfig.json", "[3, 4, 5,", "[3, 0, 5,",
             "config/GameConfig.json line 40, column 26 '0': ArenaThresholds/1 must be at least 1; 1 is used"},
-        BreakCase{"ChanceAboveOne", "config/GameConfig.json", "\"MergeChance\": 0.75", "\"MergeChance\": 1.5",
+        BreakCase{"ChanceAboveOne", "config/GameConfig.json", "\"MergeChance\": 0.58", "\"MergeChance\": 1.5",
                   "config/GameConfig.json line 27, column 67 '1.5': EnemyStrategies/1/MergeChance must be "
                   "from 0 to "
                   "1; 0.85 is used"},
