@@ -115,6 +115,10 @@ bool WaitForEvent(FramePacer::Clock::time_point deadline) {
 
 double SdlBackend::NextFrameTime(Engine& engine) {
     if (options.fixedFrameTime > 0) return options.fixedFrameTime;
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame at its display's rate; a wait here would only stall the page.
+    return pacer.Elapsed();
+#endif
     // Hidden or in the background nobody sees the frames: a few a second keep the game going.
     if (engine.IsPaused()) return pacer.Pace(1.0 / kIdleFrameRate, WaitForEvent);
     int idle = engine.time.idleFrameRate;
