@@ -106,19 +106,19 @@ export async function canvasPicture(page) {
   return page.locator('#canvas').screenshot({ type: 'png' });
 }
 
-// How far apart two PNG pictures look: both scaled to a quarter of the view and compared pixel by
-// pixel, the mean absolute difference of the colour channels (0 the same, 255 opposite). The browser
-// decodes them, so no image library is needed.
-export async function pictureDifference(page, first, second) {
+// How far apart two PNG pictures look in a part of the view (all of it by default): both drawn at
+// the view's size, the mean absolute difference of their colour channels (0 the same, 255 opposite).
+// The browser decodes them, so no image library is needed.
+export async function pictureDifference(page, first, second, area = { x: 0, y: 0, ...view }) {
   return page.evaluate(
-    async ([a, b, width, height]) => {
+    async ([a, b, area, width, height]) => {
       const pixels = async (base64) => {
         const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
         const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
         const canvas = new OffscreenCanvas(width, height);
         const context = canvas.getContext('2d');
         context.drawImage(bitmap, 0, 0, width, height);
-        return context.getImageData(0, 0, width, height).data;
+        return context.getImageData(area.x, area.y, area.width, area.height).data;
       };
       const [p, q] = [await pixels(a), await pixels(b)];
       let sum = 0;
@@ -126,24 +126,39 @@ export async function pictureDifference(page, first, second) {
         sum += Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]);
       return sum / ((p.length / 4) * 3);
     },
-    [first.toString('base64'), second.toString('base64'), view.width / 4, view.height / 4],
+    [first.toString('base64'), second.toString('base64'), area, view.width, view.height],
   );
 }
 
-// The mean colour of a square of the view around (x, y), from a PNG of the canvas.
-export async function colourAt(page, picture, x, y, half = 6) {
+// A file of the game's data folder as the browser keeps it in IndexedDB (null when it has none):
+// what a reload finds, unlike the game's in-memory copy.
+export async function storedFile(page, file) {
   return page.evaluate(
-    async ([png, x, y, half, width, height]) => {
-      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-      const canvas = new OffscreenCanvas(width, height);
-      const context = canvas.getContext('2d');
-      context.drawImage(bitmap, 0, 0, width, height);
-      const data = context.getImageData(x - half, y - half, 2 * half, 2 * half).data;
-      const mean = [0, 0, 0];
-      for (let i = 0; i < data.length; i += 4) for (let c = 0; c < 3; ++c) mean[c] += data[i + c];
-      return mean.map((v) => v / (data.length / 4));
-    },
-    [picture.toString('base64'), x, y, half, view.width, view.height],
+    (key) =>
+      new Promise((resolve, reject) => {
+        const open = indexedDB.open('/data');
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const db = open.result;
+          if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
+          const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
+          get.onerror = () => reject(get.error);
+          get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+        };
+      }),
+    `/data/tickforge/${file}`,
   );
+}
+
+// Every scene the page has shown since it loaded, in order; recorded from before the page's scripts.
+export async function recordScenes(context) {
+  await context.addInitScript(() => {
+    window.tickforgeScenes = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      new MutationObserver(() => {
+        const scene = document.body.dataset.scene;
+        if (scene && window.tickforgeScenes.at(-1) !== scene) window.tickforgeScenes.push(scene);
+      }).observe(document.body, { attributes: true, attributeFilter: ['data-scene'] });
+    });
+  });
 }
