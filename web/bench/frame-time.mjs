@@ -1,4 +1,5 @@
-// The page's frame time in chromium during a combat: node web/bench/frame-time.mjs [--frames N]
+// The page's frame time in chromium during a combat:
+//   node web/bench/frame-time.mjs [--frames N] [--scale S]   (S screen pixels per CSS pixel, 2)
 // Plays the first match's first round by touch (seed 1: buy a gear, Ready, twice), then counts N
 // animation frames (600 by default) of the combat that follows. Prints the interval between
 // requestAnimationFrame callbacks and the game's own work per frame (Engine::Step), in ms, as JSON.
@@ -14,8 +15,12 @@ import {
   waitForScene,
 } from '../test/browser.mjs';
 
-const framesAt = process.argv.indexOf('--frames');
-const frames = framesAt > 0 ? Number(process.argv[framesAt + 1]) : 600;
+function option(name, fallback) {
+  const at = process.argv.indexOf(name);
+  return at > 0 ? Number(process.argv[at + 1]) : fallback;
+}
+const frames = option('--frames', 600);
+const scale = option('--scale', 2);
 const readyButton = { x: 440, y: 895, width: 76, height: 20 };
 
 function summary(values) {
@@ -27,7 +32,7 @@ function summary(values) {
 }
 
 const { server, url } = await startServer();
-const phone = await launchPhone();
+const phone = await launchPhone(scale);
 try {
   const { page } = await openGame(phone.context, `${url}?args=--seed%201`);
   await waitForScene(page, 'Game_Intro');
@@ -74,6 +79,7 @@ try {
       }),
     frames,
   );
+  const canvas = await page.evaluate(() => `${document.getElementById('canvas').width}x${document.getElementById('canvas').height}`);
   const renderer = await page.evaluate(() => {
     const gl = document.createElement('canvas').getContext('webgl');
     const info = gl?.getExtension('WEBGL_debug_renderer_info');
@@ -81,7 +87,7 @@ try {
   });
   console.log(
     JSON.stringify(
-      { frames, webgl: renderer, frame_interval_ms: summary(measured.intervals), step_ms: summary(measured.work) },
+      { frames, scale, canvas, webgl: renderer, frame_interval_ms: summary(measured.intervals), step_ms: summary(measured.work) },
       null,
       2,
     ),

@@ -22,8 +22,9 @@ export async function startServer(root = path.join(repo, 'build/web')) {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
-// A browser of its own with a fresh profile (so a fresh IndexedDB), never downloaded: Debian's.
-export async function launchPhone() {
+// A browser of its own with a fresh profile (so a fresh IndexedDB), never downloaded: Debian's. A
+// phone of 360 × 640 CSS pixels, each scale × scale screen pixels.
+export async function launchPhone(scale = 2) {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'tickforge-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(),
@@ -38,7 +39,7 @@ export async function launchPhone() {
       '--autoplay-policy=no-user-gesture-required',
     ],
     viewport: { width: 360, height: 640 },
-    deviceScaleFactor: 2,
+    deviceScaleFactor: scale,
     isMobile: true,
     hasTouch: true,
   });

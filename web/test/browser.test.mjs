@@ -83,6 +83,12 @@ test('a first start: intro and menu, a turn by touch, the save kept over a reloa
     await click(page, skip.x, skip.y); // the mouse works as well as a finger
     await waitForScene(page, 'Menu_Scene');
     await page.waitForTimeout(1500);
+    // The menu's music, as SDL last handed it to Web Audio.
+    const loudest = await page.evaluate(() => {
+      const buffer = Module.SDL2?.audio?.currentOutputBuffer;
+      return buffer ? Math.max(...buffer.getChannelData(0).map(Math.abs)) : -1;
+    });
+    assert.ok(loudest > 0.001, `the menu's music plays through Web Audio (peak ${loudest})`);
     await tap(page, battle.x, battle.y);
     await waitForScene(page, 'Combat_Scene');
     await page.waitForTimeout(4000); // the opponent search, the boards and the shop sliding in
@@ -144,3 +150,39 @@ test("the page draws a scene as the native game draws it", async (t) => {
     assert.deepEqual(errors, []);
   });
 });
+
+// What a browser without a feature the game needs shows, with the feature taken away before the
+// page's scripts run.
+const missingFeatures = [
+  {
+    name: 'WebAssembly',
+    remove: () => delete window.WebAssembly,
+    shows: '#message',
+    says: /cannot run WebAssembly/,
+    plays: false,
+  },
+  {
+    name: 'Web Audio',
+    remove: () => {
+      delete window.AudioContext;
+      delete window.webkitAudioContext;
+    },
+    shows: '#notice',
+    says: /no Web Audio: Tickforge plays without sound/,
+    plays: true,
+  },
+];
+
+for (const feature of missingFeatures) {
+  test(`without ${feature.name} the page says so`, async () => {
+    await withPhone(async (context) => {
+      await context.addInitScript(feature.remove);
+      const { page, errors } = await openGame(context, url);
+      await page.locator(feature.shows).waitFor({ state: 'visible' });
+      assert.match(await page.locator(feature.shows).textContent(), feature.says);
+      if (feature.plays) await waitForScene(page, 'Game_Intro');
+      else assert.equal(await page.evaluate(() => typeof window.Module), 'undefined');
+      assert.deepEqual(errors, []);
+    });
+  });
+}
