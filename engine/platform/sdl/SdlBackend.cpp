@@ -49,8 +49,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     SDL_Renderer* renderer = nullptr;
     if (!options.softwareRenderer) {
         Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        renderer =
-            SDL_CreateRenderer(window, -1, accelerated | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        bool vsync = options.vsync;
+#ifdef __EMSCRIPTEN__
+        vsync = false; // the page's animation frames pace it already
+#endif
+        renderer = SDL_CreateRenderer(window, -1, accelerated | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer) Log::Warning("No accelerated renderer ({}), drawing in software", SDL_GetError());
     }
     if (!renderer)
