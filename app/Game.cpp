@@ -189,7 +189,10 @@ int RunGame(const Options& options) {
         engine.Step(60);
     else if (window) {
 #ifdef __EMSCRIPTEN__
-        // A page may not block: from here the browser calls each frame, and the game lives with the page.
+        // A page may not block: from here the browser calls each frame, and the game (with its hold
+        // on the data folder) lives with the page.
+        static std::optional<engine::DataFolderLock> held;
+        held = std::move(lock);
         engine::RunInBrowser(std::move(running));
         return 0;
 #else

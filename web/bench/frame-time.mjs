@@ -1,9 +1,10 @@
 // The page's frame time in chromium during a combat:
 //   node web/bench/frame-time.mjs [--frames N] [--scale S]   (S screen pixels per CSS pixel, 2)
-// Plays the first match's first round by touch (seed 1: buy a gear, Ready, twice), then counts N
+// Accepts the privacy question, skips the intro, plays the first match's first round by touch (seed 1: buy a gear, Ready, twice), then counts N
 // animation frames (600 by default) of the combat that follows. Prints the interval between
 // requestAnimationFrame callbacks and the game's own work per frame (Engine::Step), in ms, as JSON.
 import {
+  answerConnectivityCheck,
   canvasPicture,
   click,
   drag,
@@ -34,7 +35,11 @@ function summary(values) {
 const { server, url } = await startServer();
 const phone = await launchPhone(scale);
 try {
+  await answerConnectivityCheck(phone.context);
   const { page } = await openGame(phone.context, `${url}?args=--seed%201`);
+  await waitForScene(page, 'Boot_Scene');
+  await page.waitForTimeout(1000);
+  await tap(page, 270, 694); // the privacy question
   await waitForScene(page, 'Game_Intro');
   await page.waitForTimeout(1000);
   await click(page, 437, 45);

@@ -2,7 +2,7 @@
 // playwright-core in a phone-sized page with touch, and the game's canvas addressed in the game's own
 // 540 × 960 view.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -162,4 +162,13 @@ export async function recordScenes(context) {
       }).observe(document.body, { attributes: true, attributeFilter: ['data-scene'] });
     });
   });
+}
+
+// The game asks an address on the internet whether it is online; the page gets the answer from
+// here instead, allowed for its origin, so a run needs no network and sees no offline notice.
+export async function answerConnectivityCheck(context) {
+  const config = JSON.parse(readFileSync(path.join(repo, 'resources/config/InternetConnectivityCheck.json'), 'utf8'));
+  await context.route(config.Address, (route) =>
+    route.fulfill({ status: 204, headers: { 'Access-Control-Allow-Origin': '*' } }),
+  );
 }

@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
+  answerConnectivityCheck,
   canvasPicture,
   click,
   drag,
@@ -23,6 +24,7 @@ import {
 } from './browser.mjs';
 
 // Places in the game's 540 × 960 view.
+const accept = { x: 270, y: 694 };
 const skip = { x: 437, y: 45 };
 const battle = { x: 270, y: 788 };
 const firstHolder = { x: 168, y: 890 };
@@ -74,10 +76,14 @@ async function waitForChange(page, before, area, timeout) {
 test('a first start: intro and menu, a turn by touch, the save kept over a reload, no console error', async (t) => {
   await withPhone(async (context) => {
     await recordScenes(context);
+    await answerConnectivityCheck(context);
     const { page, errors } = await openGame(context, `${url}?args=--seed%201`);
     assert.equal(await page.locator('#progress').count(), 1, 'the page has its progress bar');
-    await waitForScene(page, 'Game_Intro');
+    await waitForScene(page, 'Boot_Scene');
     assert.ok(await page.locator('#loading').isHidden(), 'the progress bar goes once the game runs');
+    await page.waitForTimeout(1000);
+    await tap(page, accept.x, accept.y); // the privacy question of a first start
+    await waitForScene(page, 'Game_Intro');
 
     await page.waitForTimeout(1000);
     await click(page, skip.x, skip.y); // the mouse works as well as a finger
@@ -180,7 +186,7 @@ for (const feature of missingFeatures) {
       const { page, errors } = await openGame(context, url);
       await page.locator(feature.shows).waitFor({ state: 'visible' });
       assert.match(await page.locator(feature.shows).textContent(), feature.says);
-      if (feature.plays) await waitForScene(page, 'Game_Intro');
+      if (feature.plays) await waitForScene(page, 'Boot_Scene');
       else assert.equal(await page.evaluate(() => typeof window.Module), 'undefined');
       assert.deepEqual(errors, []);
     });
