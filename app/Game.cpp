@@ -14,6 +14,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserLoop.h"
+#endif
 #include "engine/runtime/Engine.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
@@ -168,7 +171,8 @@ int RunGame(const Options& options) {
     config.presents = window != nullptr; // a headless run shows nothing
     // Made before the engine, so that it goes after it: the engine's last save is written under it.
     std::optional<engine::DataFolderLock> lock;
-    engine::Engine engine(std::move(backend), config);
+    auto running = std::make_unique<engine::Engine>(std::move(backend), config);
+    engine::Engine& engine = *running;
     engine::Log::Info("Tickforge {} ({}), seed {}, data in {}", TICKFORGE_VERSION,
                       window ? "window" : "headless", options.seed, engine.DataPath().string());
     if (!StartGame(engine, lock)) return 1;
@@ -183,9 +187,18 @@ int RunGame(const Options& options) {
         engine.Step(options.frames);
     else if (!options.screenshot.empty())
         engine.Step(60);
-    else if (window)
+    else if (window) {
+#ifdef __EMSCRIPTEN__
+        // A page may not block: from here the browser calls each frame, and the game (with its hold
+        // on the data folder) lives with the page.
+        static std::optional<engine::DataFolderLock> held;
+        held = std::move(lock);
+        engine::RunInBrowser(std::move(running));
+        return 0;
+#else
         engine.Run();
-    else
+#endif
+    } else
         engine.Step(600);
     bool saved = options.screenshot.empty() || (window && window->SaveScreenshot(options.screenshot));
     if (!options.screenshot.empty() && saved) engine::Log::Info("Saved {}", options.screenshot.string());

@@ -15,8 +15,10 @@
 namespace tf::app {
 
 int AvailableCores() {
+#ifndef __EMSCRIPTEN__ // a browser page has no affinity to ask for
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 

@@ -36,6 +36,7 @@ MODULE_RANKS = {
     "engine/runtime": 3,
     "engine/platform/headless": 4,
     "engine/platform/sdl": 4,
+    "engine/platform/web": 4,
 }
 
 SDL_BACKEND = "engine/platform/sdl"

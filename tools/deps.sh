@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tickforge builds and runs with, when any is missing; with --ci, also
-# what .ci/run needs beyond that. Fetches Debian's source of Box2D, which the build compiles itself
-# (see third_party/box2d/).
+# what .ci/run needs beyond that; with --web, what the browser build and its test need. Fetches
+# Debian's source of Box2D, which the build compiles itself (see third_party/box2d/).
 set -euo pipefail
 
 packages=(
@@ -14,6 +14,10 @@ packages=(
 # CI also builds the fuzz targets (clang and its libFuzzer) and checks formatting and lint.
 if [ "${1:-}" = "--ci" ]; then
     packages+=(clang libclang-rt-14-dev clang-format clang-tidy)
+fi
+# The browser build (./run --web) and its test.
+if [ "${1:-}" = "--web" ]; then
+    packages+=(emscripten nodejs chromium)
 fi
 repo=$(cd "$(dirname "$0")/.." && pwd)
 box2d_version=2.4.1

@@ -35,6 +35,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+#ifdef __EMSCRIPTEN__
+    // A page's canvas in the screen's own pixels, not its CSS pixels scaled up: sharp on a phone.
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
     SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                           options.height, flags);
     if (!window) {
@@ -45,8 +49,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options)
     SDL_Renderer* renderer = nullptr;
     if (!options.softwareRenderer) {
         Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-        renderer =
-            SDL_CreateRenderer(window, -1, accelerated | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        bool vsync = options.vsync;
+#ifdef __EMSCRIPTEN__
+        vsync = false; // the page's animation frames pace it already
+#endif
+        renderer = SDL_CreateRenderer(window, -1, accelerated | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer) Log::Warning("No accelerated renderer ({}), drawing in software", SDL_GetError());
     }
     if (!renderer)
@@ -115,6 +122,10 @@ bool WaitForEvent(FramePacer::Clock::time_point deadline) {
 
 double SdlBackend::NextFrameTime(Engine& engine) {
     if (options.fixedFrameTime > 0) return options.fixedFrameTime;
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame at its display's rate; a wait here would only stall the page.
+    return pacer.Elapsed();
+#endif
     // Hidden or in the background nobody sees the frames: a few a second keep the game going.
     if (engine.IsPaused()) return pacer.Pace(1.0 / kIdleFrameRate, WaitForEvent);
     int idle = engine.time.idleFrameRate;
