@@ -1,6 +1,6 @@
 #include "merge/art/GridArt.h"
 
-#include "merge/art/GridPalette.h"
+#include "framework/visuals/Palette.h"
 
 #include "engine/render/Painter.h"
 #include "engine/render/PictureCache.h"
@@ -19,7 +19,7 @@ using engine::Vec2;
 
 namespace {
 
-using namespace GridPalette;
+using namespace Palette;
 
 constexpr int kSize = 96;
 constexpr Vec2 kMid{kSize / 2.0f, kSize / 2.0f};
@@ -48,7 +48,7 @@ void Gear(Painter& p, Vec2 centre, float radius, int teeth, Color body, float tu
     p.FillCircle(centre, radius * 0.74f, body);
     p.FillRing(centre, radius * 0.52f, radius * 0.42f, shadow);
     p.FillCircle(centre, radius * 0.22f, Shade(body, 0.35f));
-    p.FillCircle(centre, radius * 0.1f, kInk);
+    p.FillCircle(centre, radius * 0.1f, kOutline);
 }
 
 Picture Canvas() {
@@ -66,14 +66,14 @@ Picture Tile(Color base) {
 Picture Lock() {
     Picture picture = Canvas();
     Painter p(picture);
-    p.FillRoundedRect({3, 3}, {kSize - 3.0f, kSize - 3.0f}, 8, kInk.WithAlpha(0.55f));
+    p.FillRoundedRect({3, 3}, {kSize - 3.0f, kSize - 3.0f}, 8, kOutline.WithAlpha(0.55f));
     p.FillRing({kMid.x, 40}, 17, 10, kSteel);
     p.FillRect({kMid.x - 17, 38}, {kMid.x - 10, 48}, kSteel);
     p.FillRect({kMid.x + 10, 38}, {kMid.x + 17, 48}, kSteel);
     p.FillRoundedRect({kMid.x - 24, 44}, {kMid.x + 24, 78}, 6, kBrassShadow);
     p.FillRoundedRect({kMid.x - 22, 44}, {kMid.x + 22, 75}, 5, kBrass);
-    p.FillCircle({kMid.x, 57}, 5, kInk);
-    p.FillRect({kMid.x - 2, 58}, {kMid.x + 2, 68}, kInk);
+    p.FillCircle({kMid.x, 57}, 5, kOutline);
+    p.FillRect({kMid.x - 2, 58}, {kMid.x + 2, 68}, kOutline);
     return picture;
 }
 
@@ -96,8 +96,8 @@ Picture PotentialMerge() {
         float y = corner / 2 ? kSize - kIn : kIn;
         float dx = corner % 2 ? -kArm : kArm;
         float dy = corner / 2 ? -kArm : kArm;
-        p.Line({x, y}, {x + dx, y}, kW, kTeal);
-        p.Line({x, y}, {x, y + dy}, kW, kTeal);
+        p.Line({x, y}, {x + dx, y}, kW, kPlayer);
+        p.Line({x, y}, {x, y + dy}, kW, kPlayer);
     }
     return picture;
 }
@@ -169,10 +169,10 @@ Picture Clockwork() {
     p.FillCircle({42, 52}, 26, Color::Hex(0xF4ECD8));
     for (int i = 0; i < 12; ++i) {
         float a = std::numbers::pi_v<float> / 6 * static_cast<float>(i);
-        p.Line(Polar({42, 52}, 20, a), Polar({42, 52}, 24, a), i % 3 ? 2 : 4, kInk);
+        p.Line(Polar({42, 52}, 20, a), Polar({42, 52}, 24, a), i % 3 ? 2 : 4, kOutline);
     }
-    p.Line({42, 52}, {42, 34}, 4, kInk);
-    p.Line({42, 52}, {56, 58}, 3, kInk);
+    p.Line({42, 52}, {42, 34}, 4, kOutline);
+    p.Line({42, 52}, {56, 58}, 3, kOutline);
     p.FillCircle({42, 52}, 4, Color::Hex(0xD2464B));
     return picture;
 }
@@ -182,13 +182,13 @@ Picture Automaton() {
     Painter p(picture);
     p.Line({48, 8}, {48, 20}, 4, kSteel);
     p.FillCircle({48, 8}, 6, Color::Hex(0xD2464B));
-    p.FillRoundedRect({18, 18}, {78, 64}, 14, Shade(kTeal, -0.4f));
-    p.FillRoundedRect({20, 18}, {76, 60}, 12, kTeal);
-    p.FillCircle({36, 38}, 9, kInk);
-    p.FillCircle({60, 38}, 9, kInk);
+    p.FillRoundedRect({18, 18}, {78, 64}, 14, Shade(kPlayer, -0.4f));
+    p.FillRoundedRect({20, 18}, {76, 60}, 12, kPlayer);
+    p.FillCircle({36, 38}, 9, kOutline);
+    p.FillCircle({60, 38}, 9, kOutline);
     p.FillCircle({36, 38}, 5, kGold);
     p.FillCircle({60, 38}, 5, kGold);
-    p.FillRoundedRect({34, 50}, {62, 55}, 2, kInk);
+    p.FillRoundedRect({34, 50}, {62, 55}, 2, kOutline);
     p.FillRoundedRect({26, 64}, {70, 90}, 8, Shade(kSteel, -0.3f));
     Gear(p, {48, 77}, 11, 8, kBrass);
     return picture;

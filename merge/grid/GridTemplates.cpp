@@ -1,6 +1,6 @@
 #include "merge/grid/GridTemplates.h"
 
-#include "merge/art/GridPalette.h"
+#include "framework/visuals/Palette.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -32,7 +32,7 @@ using engine::Vec3;
 
 namespace {
 
-using namespace GridPalette;
+using namespace Palette;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
@@ -113,7 +113,7 @@ GameObject* LockedPanel() {
 
     Vec2 tagSize{132, 52};
     auto* tag = UIBuilder::Image("PriceIdleContainer", c, kCentre, tagSize, {0, -30}, Color::White(),
-                                 UIArt::Rounded(tagSize, 26, kInk.WithAlpha(0.85f), kGold, 3));
+                                 UIArt::Rounded(tagSize, 26, kOutline.WithAlpha(0.85f), kGold, 3));
     tag->raycastTarget = false;
     widget->PriceIdleContainer = &tag->GetGameObject();
     widget->IdleCanvasGrounp = tag->GetGameObject().AddComponent<engine::CanvasGroup>();
