@@ -64,6 +64,9 @@ public:
     bool TryGetLocalized(std::string_view key, std::string& value,
                          const std::vector<std::string>& args) const;
     std::string GetLocalized(std::string_view key) const;
+    // The text of key with args, or fallback where the sheet has no such key.
+    template <class... A>
+    std::string LocalizedOr(std::string_view key, std::string fallback, const A&... args) const;
     void ReloadLocalizationData();
     const tf::ItemData* GetItemData(std::string_view id) const { return ItemData.Find(id); }
 
@@ -117,6 +120,12 @@ bool DataLoader::TryGetLocalized(std::string_view key, std::string& value, const
     (store.push_back(args), ...);
     value = FormatLocalized(text, store, key);
     return true;
+}
+
+template <class... A>
+std::string DataLoader::LocalizedOr(std::string_view key, std::string fallback, const A&... args) const {
+    std::string text;
+    return TryGetLocalized(key, text, args...) ? text : fallback;
 }
 
 } // namespace tf

@@ -23,8 +23,7 @@ bool Audible(float volume) {
 
 // The question in the player's language; the English text where the sheet has none.
 std::string Worded(const char* key, const char* english) {
-    std::string text;
-    return DataLoader::Instance().TryGetLocalized(key, text) ? text : english;
+    return DataLoader::Instance().LocalizedOr(key, english);
 }
 
 } // namespace

@@ -121,9 +121,7 @@ namespace {
 
 // "+13 damage": a number alone says nothing of what it adds to.
 std::string Gain(const char* key, int amount) {
-    std::string text;
-    if (!DataLoader::Instance().TryGetLocalized(key, text, amount)) text = fmt::format("+{}", amount);
-    return text;
+    return DataLoader::Instance().LocalizedOr(key, fmt::format("+{}", amount), amount);
 }
 
 } // namespace

@@ -23,9 +23,7 @@ void GearInspector::AwakeSingleton() {
 }
 
 std::string GearInspector::Text(const char* key, const std::string& argument) {
-    std::string text;
-    if (!DataLoader::Instance().TryGetLocalized(key, text, argument)) text = key;
-    return text;
+    return DataLoader::Instance().LocalizedOr(key, key, argument);
 }
 
 void GearInspector::Inspect(const GearController& gear) {

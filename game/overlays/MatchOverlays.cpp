@@ -135,10 +135,8 @@ void MatchOverlays::OnTurnStart() {
     // The side's turn under way or next; a side done with the round stays at its last one.
     auto counter = [&](User user) {
         std::string turn = std::to_string(std::min(match.GetTurnCount(user) + 1, turns));
-        std::string text;
-        if (!DataLoader::Instance().TryGetLocalized("UI.TurnCounter", text, turn, turns))
-            text = fmt::format("{}/{}", turn, turns);
-        return text;
+        return DataLoader::Instance().LocalizedOr("UI.TurnCounter", fmt::format("{}/{}", turn, turns), turn,
+                                                  turns);
     };
     SetText(PlayerTurnCount, counter(User::Player));
     SetText(OpponentTurnCount, counter(User::Opponent));
