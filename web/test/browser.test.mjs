@@ -27,8 +27,9 @@ import {
 const accept = { x: 270, y: 694 };
 const skip = { x: 437, y: 45 };
 const battle = { x: 270, y: 788 };
-const firstHolder = { x: 168, y: 890 };
-const freeCell = { x: 308, y: 652 };
+// A first match is guided: its one gear waits in the middle holder for the cell right of the ticking gear.
+const guidedHolder = { x: 270, y: 890 };
+const guidedCell = { x: 462, y: 730 };
 const ready = { x: 478, y: 920 };
 const playerBoard = { x: 40, y: 538, width: 460, height: 307 };
 const opponentBoard = { x: 40, y: 70, width: 460, height: 307 };
@@ -100,7 +101,7 @@ test('a first start: intro and menu, a turn by touch, the save kept over a reloa
     await page.waitForTimeout(4000); // the opponent search, the boards and the shop sliding in
 
     const beforeBuying = await canvasPicture(page);
-    await drag(page, firstHolder, freeCell);
+    await drag(page, guidedHolder, guidedCell);
     const placed = await waitForChange(page, beforeBuying, playerBoard, 3000);
     assert.ok(placed > kChanged, `a gear bought and placed on the player's board (${placed})`);
     const paid = await pictureDifference(page, beforeBuying, await canvasPicture(page), cogCounter);
