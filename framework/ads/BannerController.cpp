@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "framework/ads/AdNetworkManager.h"
 #include "framework/ads/AdsUtils.h"
+#include "framework/dialog/DialogPanelController.h"
 #include "framework/iap/IAPManager.h"
 #include "framework/save/Database.h"
 #include "framework/services/InternetConnectivityCheck.h"
@@ -77,6 +78,8 @@ void BannerController::Update() {
 bool BannerController::Decide() const {
     if (bannerDestroyed || AdsUtils::IsBasicNoAdsActive() || AdsUtils::IsVIPNoAdsActive()) return true;
     if (SceneCache::Instance().HideBanner()) return true;
+    if (DialogPanelController* dialog = DialogPanelController::Instance(); dialog && dialog->IsActive())
+        return true;
     InternetConnectivityCheck* checker = InternetConnectivityCheck::Instance();
     if (checker && !checker->IsAvailable()) return true;
     const RunState& run = Run();

@@ -11,6 +11,7 @@
 #include "framework/save/Database.h"
 #include "framework/services/InternetConnectivityCheck.h"
 #include "framework/ui/GDPRPanel.h"
+#include "game/arena/ArenaController.h"
 #include "support/LocalHttpServer.h"
 #include "tests/app/AppTestRuns.h"
 
@@ -30,6 +31,8 @@ protected:
         InternetConnectivityCheck::Configured().Address = server.Address();
         engine::AdMediation::Current().SetHasUserConsent(true);
         Database::Instance().SetData(BannerController::BannerFirstTimeKey, 1000.0f, true);
+        // A returning player: no walk-through dialog, which hides the banner while it shows.
+        Database::Instance().SetData(ArenaController::TotalWinsKey, 2, true);
         game.engine->scenes.LoadScene(kMenuScene);
         for (int frame = 0; frame < 200 && !Checker(); ++frame)
             Step(1);

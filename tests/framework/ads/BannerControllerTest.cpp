@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ads/AdsUtils.h"
 #include "framework/ads/BannerVerticalOffset.h"
+#include "framework/dialog/DialogLayouts.h"
 #include "framework/iap/IAPManager.h"
 #include "framework/save/Database.h"
 #include "framework/services/ServicesTestScene.h"
@@ -58,6 +59,24 @@ TEST_F(BannerControllerTest, APanelThatHidesTheBannerHidesItWhileOpen) {
     EXPECT_FALSE(Showing());
     settings->Close();
     engine.Step();
+    EXPECT_TRUE(Showing());
+}
+
+TEST_F(BannerControllerTest, ADialogHidesTheBannerWhileItShows) {
+    Database::Instance().SetData(BannerController::BannerFirstTimeKey, 400.0f, true);
+    StartOnline();
+    Controller();
+    DialogPanelController* dialog = DialogLayouts::BuildDialogPanel(*canvas);
+    auto dialogs = std::make_shared<DialogDataManager>();
+    dialogs->DialogDatas = {
+        {"hello", false, false, {{"dialog_soldier_cog_title", "dialog_soldier_cog_page_1"}}}};
+    dialog->DialogDataManager = dialogs;
+    ASSERT_GE(SecondsUntilShown(90), 0);
+    dialog->PlayDialog("hello");
+    engine.Step();
+    EXPECT_FALSE(Showing());
+    dialog->Close(false);
+    Seconds(1);
     EXPECT_TRUE(Showing());
 }
 
