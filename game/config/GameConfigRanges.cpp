@@ -2,6 +2,8 @@
 
 #include "framework/data/JsonPositions.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 namespace tf {
@@ -12,7 +14,7 @@ constexpr const char* File = "config/GameConfig.json";
 
 class Ranges {
 public:
-    explicit Ranges(std::string_view text) : positions(text) {}
+    explicit Ranges(std::string_view text) : text(text) {}
 
     template <class T>
     void AtLeast(const std::string& pointer, T& value, T min, T fallback) {
@@ -31,13 +33,16 @@ public:
 private:
     template <class T>
     void Replace(const std::string& pointer, T& value, T fallback, const std::string& rule) {
-        auto at = positions.Of(pointer);
+        // Mapped only when a value is out of range: a file within range pays nothing for it.
+        if (!positions) positions.emplace(text);
+        auto at = positions->Of(pointer);
         problems.push_back({File, at.Line, at.Column, fmt::format("{}", value),
                             fmt::format("{} {}; {} is used", pointer.substr(1), rule, fallback)});
         value = fallback;
     }
 
-    JsonPositions positions;
+    std::string_view text;
+    std::optional<JsonPositions> positions;
 };
 
 void Strategy(Ranges& r, const std::string& at, EnemyStrategy& s) {
