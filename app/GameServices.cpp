@@ -45,7 +45,7 @@ void InstallGameServices(engine::Engine& engine) {
     TutorialTemplates::Register(engine.templates);
     Utils::SetIconFallback(PaintedIcon);
     ColorOverlayFlasher::SetFlashMaterial({GameConfig::Get().FlashMaterial});
-    GameSounds::Register();
+    GameSounds::Register(engine.Presents());
     const GameConfig& config = GameConfig::Get();
     AdsUtils::SetConfig(
         {config.FreeDailyRVVideoCount, config.FirstBannerSeconds, config.TimerBannerSessionAdFree});

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClipLibrary.h"
 
 #include <map>
+#include <system_error>
+#include <thread>
 
 namespace tf::engine {
 
@@ -14,6 +16,12 @@ struct Entry {
 std::map<std::string, Entry>& Entries() {
     static std::map<std::string, Entry> entries;
     return entries;
+}
+
+// Joined at exit, and before the next one starts.
+std::jthread& Renderer() {
+    static std::jthread renderer;
+    return renderer;
 }
 
 } // namespace
@@ -39,6 +47,21 @@ std::vector<std::string> AudioClipLibrary::Names() {
     for (auto& [name, entry] : Entries())
         names.push_back(name);
     return names;
+}
+
+void AudioClipLibrary::RenderAhead() {
+    std::vector<AudioClipPtr> clips;
+    for (auto& [name, entry] : Entries())
+        if (entry.built) clips.push_back(entry.built);
+    auto render = [clips = std::move(clips)] {
+        for (const auto& clip : clips)
+            clip->Samples();
+    };
+    try {
+        Renderer() = std::jthread(render);
+    } catch (const std::system_error&) {
+        render();
+    }
 }
 
 } // namespace tf::engine

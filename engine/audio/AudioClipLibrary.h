@@ -20,6 +20,9 @@ public:
     static AudioClipPtr Get(const std::string& name);
     static bool Has(const std::string& name);
     static std::vector<std::string> Names();
+    // Makes the samples of every clip built so far on a thread of its own (in place where the platform
+    // has no threads), so that no first play waits for them and starting the game does not either.
+    static void RenderAhead();
 };
 
 } // namespace tf::engine

@@ -24,8 +24,9 @@ struct Tone {
     float vibrato = 0; // depth in semitones at 5.5 Hz
 };
 
-// Mixes tones into a buffer and turns it into a clip. Noise comes from its own seeded generator,
-// so a recipe sounds the same on every run and leaves the game's random sequence alone.
+// Mixes tones into a buffer and turns it into a clip; the mixing waits for the clip's first use. Noise comes
+// from its own seeded generator, so a recipe sounds the same on every run and leaves the game's random
+// sequence alone.
 class AudioSynth {
 public:
     // The equal-tempered frequency of a MIDI note number; 69 is the A of 440 Hz.

@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tf::engine {
 
@@ -22,6 +23,15 @@ Color Rgba8::ToColor() const {
 
 Picture::Picture(int w, int h, float ppu, Vec2 p)
     : width(std::max(w, 1)), height(std::max(h, 1)), pixelsPerUnit(ppu > 0 ? ppu : 100), pivot(p),
-      id(nextId++), pixels(static_cast<size_t>(width) * static_cast<size_t>(height)) {}
+      id(nextId++) {}
+
+const std::vector<Rgba8>& Picture::Pixels() const {
+    if (pixels.empty()) pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    return pixels;
+}
+
+std::vector<Rgba8>& Picture::Pixels() {
+    return const_cast<std::vector<Rgba8>&>(std::as_const(*this).Pixels());
+}
 
 } // namespace tf::engine

@@ -36,10 +36,12 @@ public:
     // Where the transform's position sits, (0, 0) bottom left to (1, 1) top right.
     Vec2 Pivot() const { return pivot; }
 
-    Rgba8 At(int x, int y) const { return pixels[Index(x, y)]; }
-    void Set(int x, int y, Rgba8 p) { pixels[Index(x, y)] = p; }
-    const std::vector<Rgba8>& Pixels() const { return pixels; }
-    std::vector<Rgba8>& Pixels() { return pixels; }
+    Rgba8 At(int x, int y) const { return Pixels()[Index(x, y)]; }
+    void Set(int x, int y, Rgba8 p) { Pixels()[Index(x, y)] = p; }
+    // Cleared to transparent on first use, so a run that neither paints nor draws a picture never
+    // pays for its pixels.
+    const std::vector<Rgba8>& Pixels() const;
+    std::vector<Rgba8>& Pixels();
 
     // Never reused by another picture, so backends can key their textures on it.
     uint64_t Id() const { return id; }
@@ -52,7 +54,7 @@ private:
     float pixelsPerUnit;
     Vec2 pivot;
     uint64_t id;
-    std::vector<Rgba8> pixels;
+    mutable std::vector<Rgba8> pixels;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

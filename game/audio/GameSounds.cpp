@@ -355,7 +355,7 @@ AudioClipPtr Poof(const std::string& name) {
 
 } // namespace
 
-void GameSounds::Register() {
+void GameSounds::Register(bool renderAhead) {
     using Recipe = engine::AudioClipLibrary::Recipe;
     const std::pair<const char*, Recipe> recipes[] = {
         {"pop_1", [](const std::string& n) { return Pop(n, 1.0f); }},
@@ -388,9 +388,10 @@ void GameSounds::Register() {
     // Once per run: registering again would throw away the clips already built.
     for (auto& [name, recipe] : recipes)
         if (!engine::AudioClipLibrary::Has(name)) engine::AudioClipLibrary::Register(name, recipe);
-    // Built now, while the game starts, so that no first play of a sound or a piece costs a frame.
     for (auto& [name, recipe] : recipes)
         engine::AudioClipLibrary::Get(name);
+    // Heard: made beside the game's start, so that no first play of a sound or a piece costs a frame.
+    if (renderAhead) engine::AudioClipLibrary::RenderAhead();
 }
 
 } // namespace tf

@@ -4,10 +4,11 @@ namespace tf {
 
 // The game's sounds, synthesised from recipes instead of recordings: pops, clicks, coins, gear
 // ticks, chimes, fanfares and the two music pieces. Registers each recipe with the engine's clip
-// library under the name the audio configuration uses, and builds every clip at once.
+// library under the name the audio configuration uses. A game that is heard makes every clip's
+// samples ahead of their first play; a silent run never makes them.
 class GameSounds {
 public:
-    static void Register();
+    static void Register(bool renderAhead);
 };
 
 } // namespace tf

@@ -5,7 +5,7 @@
 namespace tf::engine {
 
 VoiceId NullAudioOutput::Play(const AudioClip& clip, const VoiceSettings& settings) {
-    if (settings.pitch <= 0 || clip.Samples().empty()) return {};
+    if (settings.pitch <= 0 || clip.SampleCount() == 0) return {};
     auto slot = std::find_if(voices.begin(), voices.end(), [](const Voice& v) { return v.serial == 0; });
     if (slot == voices.end()) slot = voices.insert(voices.end(), Voice{});
     *slot = {++nextSerial, settings.gain};

@@ -70,7 +70,7 @@ int SdlAudioOutput::PickChannel(int priority) {
 }
 
 VoiceId SdlAudioOutput::Play(const AudioClip& clip, const VoiceSettings& settings) {
-    if (settings.pitch <= 0 || clip.Samples().empty()) return {};
+    if (settings.pitch <= 0 || clip.SampleCount() == 0) return {};
     int channel = PickChannel(settings.priority);
     if (channel < 0) return {};
     Mix_HaltChannel(channel); // synchronous: the mixer lets go of the old buffer before we replace it

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace tf::engine;
@@ -50,3 +52,26 @@ TEST(AudioClipLibraryTest, UnknownNamesHaveNoClip) {
 }
 
 } // namespace
+
+// A synthesised clip is timed by its length before its samples exist; a silent run never makes
+// them, and a heard one makes them once, however many threads ask at the same moment.
+TEST(AudioClipLibraryTest, ClipSamplesAreMadeOnceOnFirstUseOrAhead) {
+    std::atomic<int> made = 0;
+    auto recipe = [&made](const std::string& name) {
+        return std::make_shared<AudioClip>(name, 4410, [&made] {
+            ++made;
+            return std::vector<float>(4410, 0.25f);
+        });
+    };
+    AudioClipLibrary::Register("test_lazy", recipe);
+    AudioClipPtr clip = AudioClipLibrary::Get("test_lazy");
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+    EXPECT_EQ(made, 0);
+
+    AudioClipLibrary::RenderAhead();
+    std::vector<std::jthread> readers;
+    for (int i = 0; i < 4; ++i)
+        readers.emplace_back([&clip] { EXPECT_FLOAT_EQ(clip->Samples().back(), 0.25f); });
+    readers.clear();
+    EXPECT_EQ(made, 1);
+}

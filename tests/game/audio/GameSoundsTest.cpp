@@ -34,7 +34,7 @@ bool IsMusic(const std::string& name) {
 
 class GameSoundsTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameSounds::Register(); }
+    void SetUp() override { GameSounds::Register(true); }
 };
 
 TEST_F(GameSoundsTest, EveryRecipeGivesAnAudibleCleanClip) {
