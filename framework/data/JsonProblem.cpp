@@ -1,5 +1,7 @@
 #include "framework/data/JsonProblem.h"
 
+#include "framework/data/JsonPositions.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -29,42 +31,51 @@ Position PositionAt(std::string_view text, size_t offset) {
 constexpr auto kNowhere = std::string_view::npos;
 
 // The place the key is written as a key (quoted, then a colon after any blanks), the first one at or
-// after `from`, or the (skip + 1)-th.
-size_t FindKey(std::string_view text, const std::string& key, size_t from = 0, int skip = 0) {
+// after `from`.
+size_t FindKey(std::string_view text, const std::string& key, size_t from = 0) {
     std::string quoted = "\"" + key + "\"";
     for (auto at = text.find(quoted, from); at != kNowhere; at = text.find(quoted, at + 1)) {
         auto after = text.find_first_not_of(" \t\r\n", at + quoted.size());
-        if (after != kNowhere && text[after] == ':' && skip-- == 0) return at;
+        if (after != kNowhere && text[after] == ':') return at;
     }
     return kNowhere;
 }
 
-// The library names a nested field by its path, "(/EnemyStrategies/1/MergeChance) ...". The key
-// after an index is looked for as often as the index says, which finds it in a list of objects that
-// all carry it.
-size_t FindPath(std::string_view text, const std::string& field, std::string& message) {
-    size_t at = FindKey(text, field);
-    if (!message.starts_with("(/")) return at;
-    auto close = message.find(") ");
-    if (close == std::string::npos) return at;
-    std::string path = message.substr(2, close - 2);
-    message.erase(0, close + 2);
-    std::vector<std::string> parts;
-    for (size_t begin = 0, end; begin <= path.size(); begin = end + 1) {
-        end = std::min(path.find('/', begin), path.size());
-        parts.push_back(path.substr(begin, end - begin));
+// The offset of a line and column as JsonPositions counts them (columns in characters).
+size_t OffsetOf(std::string_view text, JsonPositions::Position at) {
+    size_t offset = 0;
+    for (int line = 1; line < at.Line && offset != kNowhere; ++line)
+        if ((offset = text.find('\n', offset)) != kNowhere) ++offset;
+    for (int column = 1; offset < text.size(); ++offset) {
+        bool continuation = (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80;
+        if (!continuation && column++ == at.Column) return offset;
     }
-    at = FindKey(text, parts[0]);
-    int skip = 0;
-    for (size_t i = 1; i < parts.size() && at != kNowhere; ++i) {
-        bool index = !parts[i].empty() && std::all_of(parts[i].begin(), parts[i].end(),
-                                                      [](unsigned char c) { return std::isdigit(c); });
-        if (index) {
-            skip = std::stoi(parts[i]);
-            continue;
-        }
-        if (size_t next = FindKey(text, parts[i], at, skip); next != kNowhere) at = next;
-        skip = 0;
+    return kNowhere;
+}
+
+bool IsIndex(const std::string& part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The library names a nested field by its pointer, "(/EnemyStrategies/1/MergeChance) ...". Each key
+// of it is looked for inside the value that holds it, so an earlier entry of a list that leaves the
+// key out does not shift the place to a later one. An index names no key: the key before it stands.
+size_t FindPath(std::string_view text, const std::string& field, std::string& message) {
+    if (!message.starts_with("(/")) return FindKey(text, field);
+    auto close = message.find(") ");
+    if (close == std::string::npos) return FindKey(text, field);
+    std::string path = message.substr(1, close - 1);
+    message.erase(0, close + 2);
+    JsonPositions positions(text);
+    size_t at = kNowhere;
+    for (size_t begin = 1, end; begin <= path.size(); begin = end + 1) {
+        end = std::min(path.find('/', begin), path.size());
+        std::string part = path.substr(begin, end - begin);
+        if (IsIndex(part)) continue;
+        JsonPositions::Position holder = positions.Of(path.substr(0, begin - 1));
+        if (holder.Line == 0) break;
+        if (size_t key = FindKey(text, part, OffsetOf(text, holder)); key != kNowhere) at = key;
     }
     return at;
 }
