@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace tf::engine {
 
@@ -16,6 +18,9 @@ struct Crossing {
     float x;
     int winding;
 };
+
+// Set while Painter::Make runs a recipe; recipes run on the main thread only.
+std::optional<bool> paintsOverride;
 
 } // namespace
 
@@ -73,7 +78,17 @@ void Painter::BlendAt(int x, int y, Colours& colours, float coverage) {
 }
 
 bool Painter::PaintsNow() {
+    if (paintsOverride) return *paintsOverride;
     return !Context::HasCurrent() || Context::Current().Presents();
+}
+
+Picture Painter::Make(const std::function<Picture()>& recipe, bool paints) {
+    std::optional<bool> outer = std::exchange(paintsOverride, paints);
+    struct Restore {
+        std::optional<bool> outer;
+        ~Restore() { paintsOverride = outer; }
+    } restore{outer};
+    return recipe();
 }
 
 Painter::Painter(Picture& target, bool paints) : target(target), paints(paints) {}

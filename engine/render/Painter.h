@@ -2,6 +2,7 @@
 
 #include "engine/render/Picture.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     // Whether pictures are painted now: not in an engine whose frames nobody sees, where a picture's
     // size is all that the rest of the run reads.
     static bool PaintsNow();
+    // Runs a picture's recipe painting or not, whatever the engine shows: a picture is sized first and
+    // painted when it is first drawn.
+    static Picture Make(const std::function<Picture()>& recipe, bool paints);
 
     // A painter that does not paint leaves the picture transparent.
     explicit Painter(Picture& target, bool paints = PaintsNow());

@@ -25,13 +25,13 @@ Picture::Picture(int w, int h, float ppu, Vec2 p)
     : width(std::max(w, 1)), height(std::max(h, 1)), pixelsPerUnit(ppu > 0 ? ppu : 100), pivot(p),
       id(nextId++) {}
 
-const std::vector<Rgba8>& Picture::Pixels() const {
-    if (pixels.empty()) pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    return pixels;
+void Picture::PaintOnFirstUse(std::function<Picture()> paint) {
+    paintLater = std::move(paint);
 }
 
-std::vector<Rgba8>& Picture::Pixels() {
-    return const_cast<std::vector<Rgba8>&>(std::as_const(*this).Pixels());
+void Picture::MakePixels() const {
+    if (auto paint = std::exchange(paintLater, nullptr)) pixels = std::move(paint().pixels);
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
 } // namespace tf::engine

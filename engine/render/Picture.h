@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,16 +39,25 @@ public:
 
     Rgba8 At(int x, int y) const { return Pixels()[Index(x, y)]; }
     void Set(int x, int y, Rgba8 p) { Pixels()[Index(x, y)] = p; }
-    // Cleared to transparent on first use, so a run that neither paints nor draws a picture never
-    // pays for its pixels.
-    const std::vector<Rgba8>& Pixels() const;
-    std::vector<Rgba8>& Pixels();
+    // Made on first use, painted by the recipe given to PaintOnFirstUse or else transparent, so a
+    // picture that is never drawn or read never pays for its pixels.
+    const std::vector<Rgba8>& Pixels() const {
+        if (pixels.empty()) MakePixels();
+        return pixels;
+    }
+    std::vector<Rgba8>& Pixels() {
+        if (pixels.empty()) MakePixels();
+        return pixels;
+    }
+    // `paint` makes a picture of this size; its pixels become this one's when they are first used.
+    void PaintOnFirstUse(std::function<Picture()> paint);
 
     // Never reused by another picture, so backends can key their textures on it.
     uint64_t Id() const { return id; }
 
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * static_cast<size_t>(width) + x; }
+    void MakePixels() const;
 
     int width;
     int height;
@@ -55,6 +65,7 @@ private:
     Vec2 pivot;
     uint64_t id;
     mutable std::vector<Rgba8> pixels;
+    mutable std::function<Picture()> paintLater;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -22,7 +22,10 @@ PicturePtr PictureCache::Find(const std::string& name, bool paints) {
 PicturePtr PictureCache::GetOrCreate(const std::string& name, const Factory& paint) {
     bool paints = Painter::PaintsNow();
     if (auto found = Find(name, paints)) return found;
-    auto made = std::make_shared<const Picture>(paint());
+    // Sized now, painted on first use: a scene builds many panels it shows only later, if ever.
+    Picture sized = Painter::Make(paint, false);
+    if (paints) sized.PaintOnFirstUse([paint] { return Painter::Make(paint, true); });
+    auto made = std::make_shared<const Picture>(std::move(sized));
     Entries().insert_or_assign(name, Entry{made, paints});
     return made;
 }

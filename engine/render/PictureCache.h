@@ -8,9 +8,10 @@
 
 namespace tf::engine {
 
-// Pictures by name, each drawn once on first request and shared afterwards, across scenes and
-// engines. One made while nothing was shown (left blank by the painter) is drawn again once a
-// presenting engine asks for it.
+// Pictures by name, each made once on first request and shared afterwards, across scenes and
+// engines. A picture is sized at once and painted when its pixels are first used (drawn or read), so
+// a factory must paint the same picture whenever it runs. One made while nothing was shown is made
+// again, to be painted, once a presenting engine asks for it.
 class PictureCache {
 public:
     using Factory = std::function<Picture()>;

@@ -24,9 +24,10 @@ std::string Key(const char* kind, Vec2 size, float radius, Color fill, Color rim
                        fill.b, fill.a, rim.r, rim.g, rim.b, rim.a, rimWidth);
 }
 
+// The paint is kept to run when the picture is first drawn: it holds copies, not references.
 template <class Paint>
-PicturePtr Cached(const std::string& key, Vec2 size, const Paint& paint) {
-    return engine::PictureCache::GetOrCreate("ui|" + key, [&] {
+PicturePtr Cached(const std::string& key, Vec2 size, Paint paint) {
+    return engine::PictureCache::GetOrCreate("ui|" + key, [size, paint] {
         Picture picture(std::max(1, static_cast<int>(std::lround(size.x))),
                         std::max(1, static_cast<int>(std::lround(size.y))));
         paint(picture);
@@ -41,7 +42,7 @@ Color Lighter(Color c, float amount) {
 } // namespace
 
 PicturePtr UIArt::Rounded(Vec2 size, float radius, Color fill, Color rim, float rimWidth) {
-    return Cached(Key("rounded", size, radius, fill, rim, rimWidth), size, [&](Picture& picture) {
+    return Cached(Key("rounded", size, radius, fill, rim, rimWidth), size, [=](Picture& picture) {
         Painter p(picture);
         Vec2 max{static_cast<float>(picture.Width()), static_cast<float>(picture.Height())};
         float r = std::min(radius, std::min(max.x, max.y) / 2);
@@ -59,7 +60,7 @@ PicturePtr UIArt::Rounded(Vec2 size, float radius, Color fill, Color rim, float 
 
 PicturePtr UIArt::Disc(float diameter, Color fill, Color rim, float rimWidth) {
     Vec2 size{diameter, diameter};
-    return Cached(Key("disc", size, 0, fill, rim, rimWidth), size, [&](Picture& picture) {
+    return Cached(Key("disc", size, 0, fill, rim, rimWidth), size, [=](Picture& picture) {
         Painter p(picture);
         float r = static_cast<float>(picture.Width()) / 2;
         Vec2 c{r, r};

@@ -112,9 +112,11 @@ TEST(PainterTest, AnEngineThatShowsNothingGetsBlankPicturesOfTheRightSizeUntilOn
     }
     Engine shown(std::make_unique<HeadlessBackend>());
     PicturePtr painted = PictureCache::GetOrCreate("painter-test|disc", disc);
+    EXPECT_EQ(painted->Width(), 32);
+    EXPECT_EQ(paintings, 2) << "sized again, not painted before its pixels are used";
     EXPECT_EQ(painted->At(16, 10).a, 255);
     EXPECT_EQ(PictureCache::GetOrCreate("painter-test|disc", disc), painted);
-    EXPECT_EQ(paintings, 2) << "once blank, once for real, then shared";
+    EXPECT_EQ(paintings, 3) << "painted on first use, then shared";
 }
 
 } // namespace
