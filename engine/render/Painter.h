@@ -10,8 +10,8 @@ namespace tf::engine {
 
 // Draws antialiased shapes into a picture on the CPU. Coordinates are pixels with the origin at the
 // top left corner of the picture and y down; a pixel's centre is at +0.5. Everything blends over what
-// is already there, in 8-bit integers: the game paints all its pictures at start, so this is the
-// time to its first frame.
+// is already there, in 8-bit integers: a picture is painted the first time it is drawn, so this is
+// part of the time to the frame that first shows it.
 class Painter {
 public:
     // The colour at a pixel centre: one colour, or a blend along a segment. A plain value that is
