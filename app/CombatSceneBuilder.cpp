@@ -29,6 +29,7 @@
 #include "game/gears/GearTemplates.h"
 #include "game/gears/UserBoardController.h"
 #include "game/hud/MatchInterface.h"
+#include "game/hud/PausePanel.h"
 #include "game/input/GearChoiceController.h"
 #include "game/input/GearHolder.h"
 #include "game/input/GearHolderContextUI.h"
@@ -191,8 +192,10 @@ void BuildCombatScene(const BoardPlayers& players) {
         GameObject::Create("AbandonedMatch")->AddComponent<AbandonedMatch>();
         engine::Canvas& canvas = *UIBuilder::RootCanvas();
         // After the scene controller, so the overlays' handlers run after its own.
-        BuildMatchInterface(canvas);
-        DialogLayouts::BuildDialogPanel(canvas);
+        MatchInterface match = BuildMatchInterface(canvas);
+        // Over the board and its banners, under the pause a player may ask for in a guided turn.
+        DialogLayouts::BuildDialogPanel(canvas)->GetTransform().SetSiblingIndex(
+            match.Pause->GetTransform().GetSiblingIndex());
         // After the gear choice, so it offers its scripted gear over the choice's own.
         if (!players.playerIsBot)
             GameObject::Create("TutorialCombatController")->AddComponent<TutorialCombatController>();

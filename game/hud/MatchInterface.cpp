@@ -388,7 +388,7 @@ void InspectCard(Transform& parent) {
         UIBuilder::Label("Description", t, {0.5f, 0}, {size.x - 80, size.y - 120}, {0, 24}, "", 36);
 }
 
-void PauseMenu(engine::Canvas& canvas) {
+PausePanel* PauseMenu(engine::Canvas& canvas) {
     Vec2 size{760, 820};
     PanelLayouts::Frame frame = PanelLayouts::BuildFrame(canvas, "PausePanel", {.size = size});
     auto* panel = frame.root->AddComponent<PausePanel>();
@@ -409,6 +409,7 @@ void PauseMenu(engine::Canvas& canvas) {
     panel->PauseButton = UIBuilder::Button("PauseButton", frame.root->GetTransform(), {0, 0}, {110, 110},
                                            {16, 16}, "II", Palette::Shade(Palette::kPlayer, -0.45f));
     panel->PauseButton->GetTransform().SetAsFirstSibling();
+    return panel;
 }
 
 } // namespace
@@ -437,7 +438,7 @@ MatchInterface BuildMatchInterface(engine::Canvas& canvas) {
     CogCounter(hud->GetTransform());
     Overlays(*overlays);
     InspectCard(root);
-    PauseMenu(canvas);
+    built.Pause = PauseMenu(canvas);
     built.Overlays = overlays;
     return built;
 }

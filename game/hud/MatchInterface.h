@@ -13,6 +13,7 @@ class Templates;
 namespace tf {
 
 class MatchOverlays;
+class PausePanel;
 class ReadyButtonController;
 
 // What BuildMatchInterface made.
@@ -20,6 +21,7 @@ struct MatchInterface {
     MatchOverlays* Overlays = nullptr;
     ReadyButtonController* ReadyButton = nullptr;
     engine::Button* Button = nullptr; // the ready button itself, for pointers and bots to press
+    PausePanel* Pause = nullptr;
 };
 
 // The context widgets of the gears ("gear_info" over spawners, "gear_mult_info" over multipliers) and

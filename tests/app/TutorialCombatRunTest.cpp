@@ -12,6 +12,7 @@
 #include "game/config/GameConfig.h"
 #include "game/gears/GearController.h"
 #include "game/gears/UserBoardController.h"
+#include "game/hud/PausePanel.h"
 #include "game/input/BoardActivity.h"
 #include "game/input/GearChoiceController.h"
 #include "game/input/GearHolder.h"
@@ -187,6 +188,27 @@ TEST_F(TutorialCombatRunTest, AFreshSavesFirstMatchOffersTheScriptedGearsAndThen
         EXPECT_FALSE(id.empty()) << "the third round offers the usual draw";
     EXPECT_FALSE(Tutorial()->IsWaitingForGear());
     EXPECT_TRUE(StepUntil(IsReadyShown, 10));
+}
+
+// A pause asked for while the guided turn's dialog is up is drawn over the dialog (the interface draws
+// in hierarchy order); its resume button takes the tap, and the dialog is still there afterwards.
+TEST_F(TutorialCombatRunTest, APauseDuringTheGuidedDialogGoesOverIt) {
+    Open();
+    ASSERT_TRUE(StepUntil([] { return Tutorial()->IsWaitingForGear() && IsPlayersTurnSettled(); }));
+    ASSERT_TRUE(StepUntil([] { return !Dialog().IsAnimating(); }, 120));
+    const DialogData* dialog = Dialog().CurrentDialog();
+    ASSERT_NE(dialog, nullptr);
+    PausePanel& pause = *PausePanel::Instance();
+    EXPECT_EQ(pause.GetTransform().Parent(), Dialog().GetTransform().Parent());
+    EXPECT_GT(pause.GetTransform().GetSiblingIndex(), Dialog().GetTransform().GetSiblingIndex());
+    TapCentre(pause.PauseButton->GetGameObject());
+    engine.Step(30);
+    ASSERT_TRUE(pause.IsOpen());
+
+    TapCentre(pause.ResumeButton->GetGameObject());
+    engine.Step(30);
+    EXPECT_FALSE(pause.IsOpen());
+    EXPECT_EQ(Dialog().CurrentDialog(), dialog);
 }
 
 // The player sees the gear stand where it was dropped with the arrow pointing on from it to the
