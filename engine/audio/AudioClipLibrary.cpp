@@ -18,9 +18,24 @@ std::map<std::string, Entry>& Entries() {
     return entries;
 }
 
-// Joined at exit, and before the next one starts.
-std::jthread& Renderer() {
-    static std::jthread renderer;
+// The thread that renders ahead, joined before the next one starts and at exit.
+class Renderer {
+public:
+    ~Renderer() { Join(); }
+    void Start(std::function<void()> work) {
+        Join();
+        thread = std::thread(std::move(work));
+    }
+
+private:
+    void Join() {
+        if (thread.joinable()) thread.join();
+    }
+    std::thread thread;
+};
+
+Renderer& TheRenderer() {
+    static Renderer renderer;
     return renderer;
 }
 
@@ -58,7 +73,7 @@ void AudioClipLibrary::RenderAhead() {
             clip->Samples();
     };
     try {
-        Renderer() = std::jthread(render);
+        TheRenderer().Start(render);
     } catch (const std::system_error&) {
         render();
     }
