@@ -27,9 +27,11 @@ import {
 const accept = { x: 270, y: 694 };
 const skip = { x: 437, y: 45 };
 const battle = { x: 270, y: 788 };
-// A first match is guided: its one gear waits in the middle holder for the cell right of the ticking gear.
+// A first match is guided: its one gear waits in the middle holder for the cell right of the ticking gear,
+// which seed 1 puts in the fourth column of the player's third row (it moves when the draws before the
+// match change: a dropped gear that stays with the arrow pointing on from it shows where).
 const guidedHolder = { x: 270, y: 890 };
-const guidedCell = { x: 462, y: 730 };
+const guidedCell = { x: 385, y: 730 };
 const ready = { x: 478, y: 920 };
 const playerBoard = { x: 40, y: 538, width: 460, height: 307 };
 const opponentBoard = { x: 40, y: 70, width: 460, height: 307 };
