@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/Show.h"
 #include "framework/visuals/Icons.h"
 #include "game/arena/ArenaController.h"
 #include "game/config/GameData.h"
@@ -13,12 +14,8 @@ namespace tf {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (object && object->ActiveSelf() != visible) object->SetActive(visible);
-}
-
 void Show(const engine::Ref<engine::Button>& button, bool visible) {
-    if (button) Show(engine::Ref<engine::GameObject>(&button->GetGameObject()), visible);
+    if (button) tf::Show(engine::Ref<engine::GameObject>(&button->GetGameObject()), visible);
 }
 
 } // namespace

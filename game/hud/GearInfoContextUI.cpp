@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/contextui/ContextUIController.h"
+#include "framework/ui/Show.h"
 #include "game/config/GameConfig.h"
 #include "game/config/UnitData.h"
 #include "game/gears/SpawnerGearController.h"
@@ -22,14 +23,6 @@ namespace tf {
 using engine::Color;
 using engine::GameObject;
 using engine::Ref;
-
-namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-} // namespace
 
 void GearInfoContextUI::Setup(GameObject* attachedObject, GameObject* pivotObject,
                               const ContextUIMap& entry) {

@@ -1,16 +1,9 @@
 #include "game/menu/NavBarButton.h"
 
+#include "framework/ui/Show.h"
 #include "game/menu/NavBarController.h"
 
 namespace tf {
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (object && object->ActiveSelf() != visible) object->SetActive(visible);
-}
-
-} // namespace
 
 void NavBarButton::Awake() {
     if (Button) Button->onClick.Add(this, [this] { OnButtonPress(); });

@@ -3,6 +3,7 @@
 #include "engine/sdk/Haptics.h"
 #include "framework/audio/AudioController.h"
 #include "framework/save/PlayerData.h"
+#include "framework/ui/Show.h"
 #include "framework/visuals/Icons.h"
 #include "game/arena/ArenaController.h"
 #include "game/config/UnitData.h"
@@ -10,14 +11,6 @@
 #include <fmt/format.h>
 
 namespace tf {
-
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (object) object->SetActive(visible);
-}
-
-} // namespace
 
 void UnitInfoPanel::InitPanel() {
     if (CloseButton) CloseButton->onClick.Add(this, [this] { Close(); });

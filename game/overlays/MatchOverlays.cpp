@@ -10,6 +10,7 @@
 #include "framework/format/ConversionUtils.h"
 #include "framework/localization/LocalizedLabel.h"
 #include "framework/ui/IGamePanelController.h"
+#include "framework/ui/Show.h"
 #include "game/art/Palette.h"
 #include "game/combat/CombatMatchSceneController.h"
 #include "game/config/GameConfig.h"
@@ -28,10 +29,6 @@ using engine::GameObject;
 using engine::Ref;
 
 namespace {
-
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetText(const Ref<engine::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
