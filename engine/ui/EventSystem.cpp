@@ -102,9 +102,7 @@ void EventSystem::Forget(int pointerId) {
 }
 
 void EventSystem::Update() {
-    Context& engine = Context::Current();
-    engine.System<UISystem>().Refresh();
-    const Input& input = engine.Get<Input>();
+    const Input& input = Context::Current().Get<Input>();
     updating = true;
     std::vector<Touch> touches = input.Touches();
     for (const auto& touch : touches) {

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UISystem.h"
 
 namespace tf::engine {
 
@@ -8,6 +9,11 @@ namespace {
 
 Vec2 Mul(Vec2 a, Vec2 b) {
     return {a.x * b.x, a.y * b.y};
+}
+
+Rect AroundPivot(Vec2 size, Vec2 pivot) {
+    Vec2 min = -Mul(size, pivot);
+    return {min.x, min.y, size.x, size.y};
 }
 
 } // namespace
@@ -21,10 +27,18 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? Of(parent->GetGameObject()) : nullptr;
 }
 
+std::optional<Rect> RectTransform::ParentArea() const {
+    RectTransform* parent = ParentRect();
+    return parent ? std::optional(parent->GetRect()) : std::nullopt;
+}
+
+Vec2 RectTransform::SizeIn(Vec2 parentSize) const {
+    return Mul(parentSize, anchorMax - anchorMin) + sizeDelta;
+}
+
 Vec2 RectTransform::Size() const {
     RectTransform* parent = ParentRect();
-    Vec2 parentSize = parent ? parent->Size() : Vec2{};
-    return Mul(parentSize, anchorMax - anchorMin) + sizeDelta;
+    return SizeIn(parent ? parent->Size() : Vec2{});
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -33,29 +47,35 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 Rect RectTransform::GetRect() const {
-    Vec2 size = Size();
-    Vec2 min = -Mul(size, pivot);
-    return {min.x, min.y, size.x, size.y};
+    return AroundPivot(Size(), pivot);
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    RectTransform* parent = ParentRect();
-    if (!parent) return {};
-    Rect area = parent->GetRect();
+Vec2 RectTransform::AnchorReference(const std::optional<Rect>& parentRect) const {
+    if (!parentRect) return {};
+    const Rect& area = *parentRect;
     Vec2 low = area.Min() + Mul(area.Size(), anchorMin);
     Vec2 high = area.Min() + Mul(area.Size(), anchorMax);
     return low + Mul(high - low, pivot);
 }
 
 void RectTransform::Sync() {
+    Sync(ParentArea());
+}
+
+Rect RectTransform::Sync(const std::optional<Rect>& parentRect) {
     Transform& t = GetTransform();
     Vec3 local = t.LocalPosition();
-    Vec2 reference = AnchorReference();
-    // Moved by someone else since the last sync, or never synced: the transform says where it is.
+    Vec2 now = AnchorReference(parentRect);
+    // Moved by someone else since the last sync: the transform says where it is, against the anchors
+    // as they stood then; never synced or under another parent, against the anchors as they stand.
+    if (!synced || t.Parent() != syncedParent) reference = now;
     if (!synced || local.XY() != written) anchoredPosition = local.XY() - reference;
     synced = true;
+    syncedParent = t.Parent();
+    reference = now;
     written = reference + anchoredPosition;
     if (written != local.XY()) t.SetLocalPosition({written.x, written.y, local.z});
+    return AroundPivot(SizeIn(parentRect ? parentRect->Size() : Vec2{}), pivot);
 }
 
 Vec2 RectTransform::AnchoredPosition() {
@@ -66,12 +86,13 @@ Vec2 RectTransform::AnchoredPosition() {
 void RectTransform::SetAnchoredPosition(Vec2 position) {
     Sync();
     anchoredPosition = position;
-    written = AnchorReference() + position;
+    written = reference + position;
     Transform& t = GetTransform();
     t.SetLocalPosition({written.x, written.y, t.LocalPosition().z});
 }
 
 Quad RectTransform::WorldCorners() const {
+    UISystem::RefreshForReading();
     Rect r = GetRect();
     const Transform& t = GetTransform();
     return {t.TransformPoint({r.x, r.y}).XY(), t.TransformPoint({r.x + r.width, r.y}).XY(),

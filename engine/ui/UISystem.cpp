@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/render/RenderSystem.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +15,15 @@
 namespace tf::engine {
 
 namespace {
+
+// The frame whose interface was last refreshed.
+struct RefreshedFrame {
+    std::optional<uint64_t> frame;
+};
+
+uint64_t FrameNow() {
+    return Context::Current().Get<TimeState>().frameCount;
+}
 
 // What the branch above an object passes down.
 struct Branch {
@@ -41,14 +51,19 @@ void Walk(GameObject& object, Branch branch, const Visit& visit) {
         Walk(t.GetChild(i)->GetGameObject(), branch, visit);
 }
 
-// Brings every element under object to its anchors, parents first, so that a rectangle is read
-// without going up its parents again.
-void SyncRects(GameObject& object) {
-    if (!object.ActiveSelf()) return;
-    if (auto* rect = RectTransform::Of(object)) rect->Sync();
-    const Transform& t = object.GetTransform();
+void SyncRects(GameObject& object, const std::optional<Rect>& parentRect);
+
+void SyncChildren(const Transform& t, const std::optional<Rect>& rect) {
     for (size_t i = 0; i < t.ChildCount(); ++i)
-        SyncRects(t.GetChild(i)->GetGameObject());
+        SyncRects(t.GetChild(i)->GetGameObject(), rect);
+}
+
+// Brings every element under object to its anchors, parents first, each inside the rectangle its
+// parent passes down (none when the parent is no element).
+void SyncRects(GameObject& object, const std::optional<Rect>& parentRect) {
+    if (!object.ActiveSelf()) return;
+    auto* rect = RectTransform::Of(object);
+    SyncChildren(object.GetTransform(), rect ? std::optional(rect->Sync(parentRect)) : std::nullopt);
 }
 
 // Whether a walk of the hierarchy meets a before b: parents before their children, earlier siblings
@@ -97,7 +112,14 @@ const std::vector<Canvas*>& UISystem::RootCanvases() {
     return roots;
 }
 
+void UISystem::RefreshForReading() {
+    Context& context = Context::Current();
+    if (context.Owned<RefreshedFrame>().frame != FrameNow()) context.System<UISystem>().Refresh();
+}
+
 void UISystem::Refresh() {
+    // First: a rectangle read while laying out must not start another refresh.
+    Context::Current().Owned<RefreshedFrame>().frame = FrameNow();
     for (Canvas* canvas : RootCanvases())
         canvas->FitToScreen();
     // The layout groups are few and the interface is large: only they are visited, in hierarchy order
@@ -112,7 +134,10 @@ void UISystem::Refresh() {
     for (LayoutGroup* layout : activeLayouts)
         layout->Apply();
     for (Canvas* canvas : roots)
-        SyncRects(canvas->GetGameObject());
+        if (auto* rect = canvas->GetComponent<RectTransform>()) {
+            rect->Sync();
+            SyncChildren(canvas->GetTransform(), rect->GetRect());
+        }
 }
 
 void UISystem::Draw(Graphics& graphics) {
@@ -138,6 +163,7 @@ void UISystem::Draw(Graphics& graphics) {
 }
 
 std::vector<Graphic*> UISystem::Raycast(Vec2 point) {
+    RefreshForReading();
     std::vector<Graphic*> hits;
     for (Canvas* canvas : RootCanvases())
         Walk(canvas->GetGameObject(), {}, [&](GameObject& object, const Branch& branch) {

@@ -25,11 +25,14 @@ public:
     // Fits the root canvases to the screen, lays out the layout groups and brings every element to
     // its anchors, top down: what the frame then draws and hits reads the rectangles as they stand.
     void Refresh();
+    // Refreshes the running engine's interface unless this frame already did: a hit test or a
+    // rectangle in view pixels calls it, so frames that nobody reads or draws lay out nothing.
+    static void RefreshForReading();
     void Draw(Graphics& graphics);
     // The raycast targets under a view point, the front one first.
     std::vector<Graphic*> Raycast(Vec2 point);
 
-    // Unseen frames are laid out only when the events need it, at the start of the next frame.
+    // A frame to be drawn is laid out again, with what changed since its first read.
     void PreRender() override {
         if (Context::Current().Presents()) Refresh();
     }

@@ -1,5 +1,7 @@
 #include "UITestScene.h"
 
+#include "engine/tween/Tween.h"
+
 #include <cmath>
 
 using namespace tf::engine;
@@ -84,6 +86,26 @@ TEST_F(RectTransformTest, AGrandchildFollowsByTheNextFrameWithoutADisplay) {
     EXPECT_NEAR(child->WorldRect().Max().y, corner.y + 100, 1e-3f);
 }
 
+TEST_F(RectTransformTest, AnElementMovedByATweenFollowsAParentResizedBeforeTheNextRefresh) {
+    auto* parent = Element("parent", {}, {400, 400});
+    auto* child = Element("child", {}, {40, 40}, &parent->GetTransform());
+    child->Place({1, 1}, {40, 40}, {-10, -10});
+    Vec2 corner = child->WorldRect().Max();
+    // The tween's last step and the resize land in one frame, before the interface is laid out.
+    float to = child->GetTransform().LocalPosition().x - 60;
+    Tween::LocalMoveX(&child->GetGameObject(), to, 0.05f).OnComplete([&] { parent->sizeDelta = {600, 400}; });
+    for (int i = 0; i < 5; ++i)
+        engine.Step();
+    EXPECT_EQ(child->AnchoredPosition(), (Vec2{-70, -10}));
+    // 30 view pixels left by the tween, 50 right with the parent's new edge.
+    EXPECT_NEAR(child->WorldRect().Max().x, corner.x - 30 + 50, 1e-3f);
+    // And again with no frame at all between the move and the resize.
+    child->GetTransform().SetLocalPosition(child->GetTransform().LocalPosition() + Vec3{0, -20, 0});
+    parent->sizeDelta = {600, 600};
+    EXPECT_EQ(child->AnchoredPosition(), (Vec2{-70, -30}));
+    EXPECT_NEAR(child->WorldRect().Max().y, corner.y - 10 + 50, 1e-3f);
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
     auto* rect = Element("moved", {}, {100, 100});
     rect->Place({0, 0}, {100, 100}, {50, 50});
@@ -110,6 +132,11 @@ TEST_F(RectTransformTest, ReparentingKeepsTheLocalLayoutOrTheScreenPosition) {
     world->Place({0, 1}, {100, 100}, {20, -20});
     Rect before = world->WorldRect();
     world->GetTransform().SetParent(&right->GetTransform(), true);
+    ExpectRect(world->WorldRect(), before);
+    // Under a parent of another size too, once the interface is laid out again.
+    auto* wide = Element("wide", {0, -400}, {800, 200});
+    world->GetTransform().SetParent(&wide->GetTransform(), true);
+    engine.Step();
     ExpectRect(world->WorldRect(), before);
 }
 
