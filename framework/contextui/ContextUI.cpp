@@ -16,7 +16,10 @@ void ContextUI::Setup(engine::GameObject* attachedObject, engine::GameObject* pi
 }
 
 void ContextUI::Refresh() {
-    UpdateContextUI();
+    if (engine::Engine::Current().Presents())
+        UpdateContextUI();
+    else
+        UpdateUnseen();
 }
 
 void ContextUI::Cleanup() {
@@ -32,11 +35,12 @@ bool ContextUI::IsAttached() const {
 }
 
 void ContextUI::UpdateContextUI() {
-    if (!IsAttached()) {
-        engine::Destroy(&GetGameObject());
-        return;
-    }
-    if (IsVisible()) UpdatePositioning();
+    ContextUI::UpdateUnseen();
+    if (IsAttached() && IsVisible()) UpdatePositioning();
+}
+
+void ContextUI::UpdateUnseen() {
+    if (!IsAttached()) engine::Destroy(&GetGameObject());
 }
 
 bool ContextUI::FollowedPosition(engine::Vec3& out) const {
@@ -47,7 +51,6 @@ bool ContextUI::FollowedPosition(engine::Vec3& out) const {
 }
 
 void ContextUI::UpdatePositioning() {
-    if (!engine::Engine::Current().Presents()) return;
     engine::Vec3 world;
     engine::Camera* camera = ContextUIController::GameCamera();
     if (!camera || !FollowedPosition(world)) return;

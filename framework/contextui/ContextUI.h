@@ -11,8 +11,8 @@ namespace tf {
 
 // Base of the small interface widgets that belong to an object of the world and follow it on the
 // screen. The ContextUIController creates them, keeps them in its registry or its pool, pushes apart
-// the ones that would overlap and calls UpdateContextUI every frame; derived widgets override the
-// virtual operations.
+// the ones that would overlap and calls UpdateContextUI every frame that is drawn, UpdateUnseen every
+// other; derived widgets override the virtual operations.
 class ContextUI : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Container;           // the visible part
@@ -26,6 +26,9 @@ public:
     virtual void Setup(engine::GameObject* attached, engine::GameObject* pivot, const ContextUIMap& data);
     virtual void Refresh();
     virtual void UpdateContextUI();
+    // What a frame nobody sees still needs: by default only going when its object has gone, as the
+    // rest is looks. A widget whose state matters to play overrides it.
+    virtual void UpdateUnseen();
     virtual void Cleanup();
     // Visible while its container is active.
     virtual bool IsVisible() const;

@@ -182,8 +182,12 @@ void ContextUIController::Update() {
     for (auto& r : updating) {
         ContextUI* widget = r.widget.Get();
         if (!widget) continue;
-        if (presents) AvoidOverlap(*widget, deltaTime);
-        widget->UpdateContextUI();
+        if (presents) {
+            AvoidOverlap(*widget, deltaTime);
+            widget->UpdateContextUI();
+        } else {
+            widget->UpdateUnseen();
+        }
     }
     std::erase_if(contextUis, [](const Registration& r) { return !r.widget; });
 }

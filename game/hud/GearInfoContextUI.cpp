@@ -1,7 +1,6 @@
 #include "game/hud/GearInfoContextUI.h"
 
 #include "engine/render/Camera.h"
-#include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/contextui/ContextUIController.h"
@@ -44,7 +43,6 @@ void GearInfoContextUI::UpdateContextUI() {
     CombatScene* scene = CombatScene::Current();
     Show(Container, !CombatScene::IsBoardCovered());
     ContextUI::UpdateContextUI();
-    if (!engine::Engine::Current().Presents()) return; // the rest only changes the picture
     FollowZoom();
     auto* gear = SpawnerGearController.Get();
     if (!gear || !IsVisible() || GetGameObject().IsDestroying()) return;

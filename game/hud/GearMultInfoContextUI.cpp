@@ -1,6 +1,5 @@
 #include "game/hud/GearMultInfoContextUI.h"
 
-#include "engine/runtime/Engine.h"
 #include "game/gears/MultiplierGearController.h"
 #include "game/gears/UserBoardController.h"
 #include "game/match/CombatScene.h"
@@ -21,7 +20,7 @@ void GearMultInfoContextUI::UpdateContextUI() {
     bool shown = board && !CombatScene::IsBoardCovered();
     if (Container && Container->ActiveSelf() != shown) Container->SetActive(shown);
     ContextUI::UpdateContextUI();
-    if (!shown || GetGameObject().IsDestroying() || !engine::Engine::Current().Presents()) return;
+    if (!shown || GetGameObject().IsDestroying()) return;
     Cell cell = board->GetGridPosition(*gear);
     if (cell == UserBoardController::kNotOnBoard) return;
     // Its group has other gears exactly when a neighbour cell holds one.

@@ -35,6 +35,8 @@ public:
                const ContextUIMap& entry) override;
     void Cleanup() override;
     void UpdateContextUI() override;
+    // Its purchase button is pressed in frames nobody sees too.
+    void UpdateUnseen() override { UpdateContextUI(); }
     void UpdatePurchaseButtonState(int64_t wallet = 0);
     void UpdateUI();
     void OnPurchseButton();
