@@ -99,14 +99,14 @@ void PhysicsWorld::Notify(const Ref<Collider2D>& self, const Ref<Collider2D>& ot
     // Handlers may add, remove or destroy anything, so walk a snapshot by handle and look again each time.
     std::vector<Ref<Component>> listeners;
     for (auto& c : own->GetGameObject().Components())
-        if (dynamic_cast<ICollisionListener2D*>(c.get())) listeners.emplace_back(c.get());
+        if (ComponentAs<ICollisionListener2D>(c.get())) listeners.emplace_back(c.get());
     for (auto& ref : listeners) {
         own = self.Get();
         Collider2D* touched = other.Get();
         if (!own || !touched) return;
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        auto* listener = dynamic_cast<ICollisionListener2D*>(c);
+        auto* listener = ComponentAs<ICollisionListener2D>(c);
         Guarded("Contact handler", c, [&] {
             if (event.trigger) {
                 event.begin ? listener->OnTriggerEnter2D(*touched) : listener->OnTriggerExit2D(*touched);

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -18,6 +19,11 @@ SelectionState Selectable::CurrentState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
     if (pressed) return SelectionState::Pressed;
     return hovered ? SelectionState::Highlighted : SelectionState::Normal;
+}
+
+// Every frame, for the canvas groups above that switch it on or off; a frame nobody sees needs no look.
+void Selectable::LateUpdate() {
+    if (Context::Current().Presents()) ApplyLook();
 }
 
 void Selectable::ApplyLook() {

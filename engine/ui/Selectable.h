@@ -43,7 +43,7 @@ public:
     void OnPointerExit(PointerEventData& data) override;
 
     void Awake() override;
-    void LateUpdate() override { ApplyLook(); }
+    void LateUpdate() override;
     void OnDisable() override;
 
 protected:
