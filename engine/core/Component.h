@@ -35,6 +35,9 @@ public:
     bool IsAttached() const { return gameObject != nullptr; }
     Transform& GetTransform() const;
 
+    // The number of its concrete type (see ComponentTypeOf).
+    uint32_t ConcreteType() const { return concreteType; }
+
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     // Enabled and on an object that is active in the hierarchy.
@@ -71,6 +74,7 @@ private:
     friend class World;
 
     GameObject* gameObject = nullptr;
+    uint32_t concreteType = 0;
     uint8_t callbacks = 0;
     bool enabled = true;
     bool awoken = false;
@@ -80,6 +84,15 @@ private:
     bool destroying = false;
     int32_t listSlot[3] = {-1, -1, -1}; // index in the World's update, fixed and late lists
 };
+
+// A dense number for each concrete component type, given out as it is first added to an object:
+// what searches by type remember their answers under.
+uint32_t NextComponentType();
+template <class T>
+uint32_t ComponentTypeOf() {
+    static const uint32_t type = NextComponentType();
+    return type;
+}
 
 template <class T>
 constexpr uint8_t CallbacksOf() {

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace tf::engine {
@@ -65,7 +64,7 @@ public:
 private:
     friend class World;
     GameObject(World& world, std::string name);
-    void Attach(std::unique_ptr<Component> component, uint8_t callbacks);
+    void Attach(std::unique_ptr<Component> component, uint32_t concreteType, uint8_t callbacks);
 
     World* world;
     std::string name;
@@ -80,25 +79,22 @@ private:
 };
 
 // The component as a T, or nullptr. A failed dynamic_cast compares type names one by one, and
-// searches by type mostly fail, so the answer is remembered for each concrete type met.
+// searches by type mostly fail, so the answer is remembered by the number of each concrete type met.
 template <class T>
 T* ComponentAs(Component* c) {
-    struct Known {
-        const std::type_info* type;
-        bool is;
-    };
-    static std::vector<Known> known; // main thread only, like everything that touches components
-    const std::type_info* type = &typeid(*c);
-    for (const Known& k : known)
-        if (k.type == type) {
-            if (!k.is) return nullptr;
-            if constexpr (std::is_base_of_v<Component, T>)
-                return static_cast<T*>(c);
-            else
-                return dynamic_cast<T*>(c);
-        }
+    enum Answer : uint8_t { kUnknown, kIsNot, kIs };
+    static std::vector<Answer> known; // main thread only, like everything that touches components
+    uint32_t type = c->ConcreteType();
+    if (type < known.size() && known[type] != kUnknown) {
+        if (known[type] == kIsNot) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(c);
+        else
+            return dynamic_cast<T*>(c);
+    }
     T* cast = dynamic_cast<T*>(c);
-    known.push_back({type, cast != nullptr});
+    if (type >= known.size()) known.resize(type + 1, kUnknown);
+    known[type] = cast ? kIs : kIsNot;
     return cast;
 }
 
@@ -107,7 +103,7 @@ T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    Attach(std::move(owned), CallbacksOf<T>());
+    Attach(std::move(owned), ComponentTypeOf<T>(), CallbacksOf<T>());
     return raw;
 }
 

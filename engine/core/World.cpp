@@ -264,8 +264,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Context::Current().world.CreateObject(std::move(name), parent);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, uint8_t callbacks) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint32_t concreteType, uint8_t callbacks) {
     Component& c = *component;
+    c.concreteType = concreteType;
     c.callbacks = callbacks;
     components.push_back(std::move(component));
     world->Attach(*this, c);
@@ -315,6 +316,11 @@ void GameObject::OnParentChanged() {
 // ---- Component ----
 
 Component::~Component() = default;
+
+uint32_t NextComponentType() {
+    static uint32_t next = 0;
+    return next++;
+}
 
 Transform& Component::GetTransform() const {
     return GetGameObject().GetTransform();
