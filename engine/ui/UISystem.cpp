@@ -32,6 +32,8 @@ struct Branch {
     std::optional<Rect> clip;
 };
 
+// Visits the active objects under object, parents first; a visit that returns false skips what lies
+// under its object, for branches that nothing under them can change.
 template <class Visit>
 void Walk(GameObject& object, Branch branch, const Visit& visit) {
     if (!object.ActiveSelf()) return;
@@ -40,7 +42,7 @@ void Walk(GameObject& object, Branch branch, const Visit& visit) {
         branch.alpha *= group.alpha;
         branch.blocksRaycasts = branch.blocksRaycasts && group.blocksRaycasts;
     });
-    visit(object, branch);
+    if (!visit(object, branch)) return;
     if (auto* mask = object.GetComponent<RectMask>(); mask && mask->IsEnabled())
         if (auto* rect = RectTransform::Of(object)) {
             Rect area = rect->WorldRect();
@@ -144,8 +146,8 @@ void UISystem::Draw(Graphics& graphics) {
     std::optional<Rect> applied;
     for (Canvas* canvas : RootCanvases())
         Walk(canvas->GetGameObject(), {}, [&](GameObject& object, const Branch& branch) {
-            if (branch.alpha <= 0) return;
-            if (branch.clip && (branch.clip->width <= 0 || branch.clip->height <= 0)) return;
+            if (branch.alpha <= 0) return true;
+            if (branch.clip && (branch.clip->width <= 0 || branch.clip->height <= 0)) return true;
             object.ForEachComponent<Graphic>([&](Graphic& graphic) {
                 if (!graphic.IsEnabled()) return;
                 if (branch.clip != applied) {
@@ -158,6 +160,7 @@ void UISystem::Draw(Graphics& graphics) {
                 UIDrawContext context{graphics, branch.alpha, branch.clip};
                 graphic.Draw(context);
             });
+            return true;
         });
     if (applied) graphics.ResetClip();
 }
@@ -167,11 +170,13 @@ std::vector<Graphic*> UISystem::Raycast(Vec2 point) {
     std::vector<Graphic*> hits;
     for (Canvas* canvas : RootCanvases())
         Walk(canvas->GetGameObject(), {}, [&](GameObject& object, const Branch& branch) {
-            if (!branch.blocksRaycasts || (branch.clip && !branch.clip->Contains(point))) return;
+            // Groups only ever block more and masks only clip more further down.
+            if (!branch.blocksRaycasts || (branch.clip && !branch.clip->Contains(point))) return false;
             object.ForEachComponent<Graphic>([&](Graphic& graphic) {
                 if (graphic.IsEnabled() && graphic.raycastTarget && graphic.Contains(point))
                     hits.push_back(&graphic);
             });
+            return true;
         });
     std::reverse(hits.begin(), hits.end());
     return hits;
