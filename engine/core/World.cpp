@@ -185,8 +185,11 @@ void World::FlushDestroyed() {
 
 void World::CompactObjects() {
     if (!compactObjects) return;
-    std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o == nullptr; });
-    for (size_t i = 0; i < objects.size(); ++i)
+    // Only what stands after the first gap moves: the objects that come and go are mostly the newest.
+    auto gap = std::find(objects.begin(), objects.end(), nullptr);
+    auto from = static_cast<size_t>(gap - objects.begin());
+    objects.erase(std::remove(gap, objects.end(), nullptr), objects.end());
+    for (size_t i = from; i < objects.size(); ++i)
         objects[i]->slot = i;
     compactObjects = false;
 }

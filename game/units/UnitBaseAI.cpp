@@ -125,7 +125,8 @@ float UnitBaseAI::GetFinalDamageDelay() const {
 }
 
 bool UnitBaseAI::Stop() const {
-    return isCombatOver || currentState == State::Idle || !hpController || hpController->IsDead() ||
+    const tf::HPController* hp = hpController.Get();
+    return isCombatOver || currentState == State::Idle || !hp || hp->IsDead() ||
            MatchPauseLink::IsAnyPanelOpen() || MatchPauseLink::IsThereOverlayActive(false);
 }
 
@@ -202,9 +203,8 @@ UnitBaseAI* UnitBaseAI::GetOpponentUnitTargetInRange() const {
     UnitBaseAI* chosen = nullptr;
     for (auto& ref : registry->GetUnits(Other(user))) {
         UnitBaseAI* enemy = ref.Get();
-        if (!enemy || enemy->Targets > kMaxTargets || enemy->currentState == State::Idle ||
-            !enemy->hpController || enemy->hpController->IsDead())
-            continue;
+        if (!enemy || enemy->Targets > kMaxTargets || enemy->currentState == State::Idle) continue;
+        if (const tf::HPController* hp = enemy->hpController.Get(); !hp || hp->IsDead()) continue;
         float distance = (enemy->GetTransform().Position() - here).SqrLength();
         // Strictly closer: on equal distances the earlier unit in the list stays chosen.
         if (distance < closest) {
