@@ -221,7 +221,7 @@ TEST(AutoplayTest, ANoticeAboutTheSaveIsReadAndThePlayGoesOn) {
 // The hash of the seed-1 trace of three autoplayed matches pins the whole game: rules, tuning, the
 // opponent, the bot, physics and the frame loop. A change to any of them changes it. When the change is
 // meant, set this to the value the failure prints, and say in the commit message why play changed.
-constexpr uint64_t kGoldenTraceHash = 0xcea2520213dfbef3;
+constexpr uint64_t kGoldenTraceHash = 0x800ad12d480cf2f5;
 
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 0xcbf29ce484222325u;

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "config/GameConfig.json line 6, column 3 '\"SCWin\": 3000000000,': SCWin: must be from "
                   "-2147483648 to 2147483647, but is 3000000000"},
         BreakCase{"TurnsNotWhole", "config/GameConfig.json", "[3, 3, 3,", "[3, 3.5, 3,",
-                  "config/GameConfig.json line 41, column 3 '\"TurnsPerArena\": [3, 3.5, 3, 3, 3, 3, 4,...': "
+                  "config/GameConfig.json line 41, column 3 '\"TurnsPerArena\": [3, 3.5, 3, 3, 3, 3, 3,...': "
                   "TurnsPerArena: must be a whole number, but is 3.5"},
         BreakCase{"StrategyLimitNotWhole", "config/GameConfig.json",
                   "\"ExtraUnitLevels\": 2, \"BuyLimitPerTurn\": 2}",

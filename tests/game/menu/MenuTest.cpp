@@ -162,8 +162,8 @@ TEST_F(MenuTest, TheInformationShowsTheStatsAtTheSavedLevelAndTheNext) {
     OpenMenu();
     PressTab(*this, NavBarButtonType::Units);
     UnitInfoPanel* info = UnitInfoPanel::Instance();
-    for (Case c : {Case{"soldier", 0, "60", "\u2192 65", "13", "\u2192 13", "100"},
-                   Case{"soldier", 3, "75", "\u2192 80", "13", "\u2192 13", "250"},
+    for (Case c : {Case{"soldier", 0, "60", "\u2192 64", "13", "\u2192 13", "100"},
+                   Case{"soldier", 3, "72", "\u2192 76", "13", "\u2192 13", "250"},
                    Case{"archer", 2, "41", "\u2192 44", "10", "\u2192 10", "240"}}) {
         Db().SetData<int>(Unit(c.unit).LevelKey(), c.level, true);
         info->Close();
