@@ -1,20 +1,9 @@
 // The page's frame time in chromium during a combat:
 //   node web/bench/frame-time.mjs [--frames N] [--scale S]   (S screen pixels per CSS pixel, 2)
-// Accepts the privacy question, skips the intro, plays the first match's first round by touch (seed 1: buy a gear, Ready, twice), then counts N
+// Accepts the privacy question, skips the intro, plays the first match's guided first round by touch (seed 1), then counts N
 // animation frames (600 by default) of the combat that follows. Prints the interval between
 // requestAnimationFrame callbacks and the game's own work per frame (Engine::Step), in ms, as JSON.
-import {
-  answerConnectivityCheck,
-  canvasPicture,
-  click,
-  drag,
-  launchPhone,
-  openGame,
-  pictureDifference,
-  startServer,
-  tap,
-  waitForScene,
-} from '../test/browser.mjs';
+import { answerConnectivityCheck, click, drag, launchPhone, openGame, startServer, tap, waitForScene } from '../test/browser.mjs';
 
 function option(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -22,7 +11,6 @@ function option(name, fallback) {
 }
 const frames = option('--frames', 600);
 const scale = option('--scale', 2);
-const readyButton = { x: 440, y: 895, width: 76, height: 20 };
 
 function summary(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -48,16 +36,13 @@ try {
   await tap(page, 270, 788);
   await waitForScene(page, 'Combat_Scene');
   await page.waitForTimeout(4000);
-  // The Ready button as it looks while the player may act.
-  const yourTurn = await canvasPicture(page);
-  for (const cell of [{ x: 116, y: 575 }, { x: 116, y: 652 }]) {
-    while ((await pictureDifference(page, yourTurn, await canvasPicture(page), readyButton)) > 1)
-      await page.waitForTimeout(250);
-    await page.waitForTimeout(500);
-    await drag(page, { x: 168, y: 890 }, cell);
-    await page.waitForTimeout(500);
+  // The guided first round: each turn offers one gear in the middle holder for its cell (seed 1 puts
+  // the ticking gear in the fourth column of the player's third row), then Ready shows.
+  for (const cell of [{ x: 385, y: 730 }, { x: 385, y: 807 }, { x: 308, y: 807 }]) {
+    await drag(page, { x: 270, y: 890 }, cell);
+    await page.waitForTimeout(700);
     await tap(page, 478, 920);
-    await page.waitForTimeout(1500);
+    await page.waitForTimeout(4000); // the opponent's turn
   }
   await page.waitForTimeout(4000); // the opponent's last turn and "Fight!"
   const measured = await page.evaluate(
